@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "model/base/format_text.h"
@@ -39,6 +40,14 @@ struct Placement {
 struct CorpsFormations {
     std::vector<OobEntry*> attachable;
     std::vector<Organization*> formations;
+};
+
+/// Strength totals by order-of-battle id.
+struct StrengthById {
+    /// All zero for an id without a row.
+    StrengthTotals operator[](int id) const { return rows.contains(id) ? rows.at(id) : StrengthTotals{}; }
+
+    std::unordered_map<int, StrengthTotals> rows;
 };
 
 /// The root of `GameState`: the battle's data as a scenario or saved battle describes it, its text form, the stacks,
@@ -154,8 +163,8 @@ public:
 
     /// None when the unit is not on the map, or is attached to another.
     std::optional<UnitPlace> findUnitHex(const OobEntry& unit) const;
-    /// The strength on the map, in the air and still to arrive, of every entry; indexed by id, up to `nextId`.
-    std::vector<StrengthTotals> tallyStrength() const;
+    /// The strength on the map, in the air and still to arrive, of every entry whose id is from 0 to below `nextId`.
+    StrengthById tallyStrength() const;
 
     // --- Stacks (scenario/stack_operations.cpp, scenario/losses.cpp). These check no rule: the commands do.
 

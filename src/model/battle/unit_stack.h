@@ -88,6 +88,8 @@ public:
 private:
     friend class UnitStackGrid;
 
+    HexUnit& insert(const_iterator before, HexUnit unit);
+    void transfer(const HexUnit& unit, UnitStack& destination, const_iterator before);
     void updateIndex() noexcept;
 
     SList<HexUnit> units;

@@ -60,6 +60,7 @@ public:
     /// Back to a single clear hex.
     void reset() { *this = HexMap(); }
     /// Reads a map file of version 1 or 2, or a composite (version 0): a window cut from another map file.
+    /// A failure leaves a single clear hex.
     bool read(std::istream& in);
     /// The value that a map file must carry.
     int checksum() const;

@@ -1,0 +1,58 @@
+#include <cstdint>
+#include <utility>
+
+#include "model/scenario_layer.h"
+
+namespace dunmarch {
+namespace {
+
+void writeStack(std::ostream& out, const UnitStack& stack) {
+    out << stack.count();
+    for (const HexUnit& unit : stack) out << ' ' << unit;
+}
+
+void readStack(std::istream& in, UnitStack& stack, const OrderOfBattle& orderOfBattle) {
+    stack.clear();
+    int count = 0;
+    readField(in, count);
+    for (int i = 0; i < count && !in.fail(); ++i) {
+        if (HexUnit unit; unit.read(in, orderOfBattle) && unit.unit != nullptr) {
+            stack.append(std::move(unit));
+        } else {
+            in.setstate(std::ios::failbit);
+        }
+    }
+}
+
+}  // namespace
+
+void ScenarioLayer::writeHexState(std::ostream& out, HexCoord hex) const {
+    writeStack(out, stacks[hex]);
+    writeFields(out << ' ', spotted[0][hex], spotted[1][hex], objectives[hex].nationality, turnHexCounters[hex],
+                damagedBridgeMasks[hex], hexFlags[hex], antiTankDitchMasks[hex], firePoints[hex]);
+    writeStack(out << ' ', deceptionStacks[hex]);
+    writeFields(out << ' ', sideHexCounters[0][hex], sideHexCounters[1][hex], airStrikeCounts[hex]);
+}
+
+std::istream& ScenarioLayer::readHexState(std::istream& in, HexCoord hex, bool takeSpotting) {
+    if (!map.contains(hex)) {
+        in.setstate(std::ios::failbit);
+        return in;
+    }
+
+    readStack(in, stacks[hex], orderOfBattle);
+    for (Side side : bothSides) {
+        if (SpotState state{}; readField(in, state) && takeSpotting) spotted[side][hex] = state;
+    }
+    readField(in, objectives[hex].nationality);
+    if (int counter = 0; readField(in, counter)) turnHexCounters[hex] = static_cast<std::int8_t>(counter);
+    readFields(in, damagedBridgeMasks[hex], hexFlags[hex]);
+    if (version >= 4) readField(in, antiTankDitchMasks[hex]);
+    if (version >= 7) readField(in, firePoints[hex]);
+    if (version >= 8) readStack(in, deceptionStacks[hex], orderOfBattle);
+    if (version >= 9) readFields(in, sideHexCounters[0][hex], sideHexCounters[1][hex]);
+    if (version >= 11) readField(in, airStrikeCounts[hex]);
+    return in;
+}
+
+}  // namespace dunmarch
