@@ -13,6 +13,19 @@
 
 namespace dunmarch {
 
+/// The files of a 3D sheet, for 3D Normal and for 3D Zoom-Out.
+struct SheetFiles {
+    const char* full;
+    const char* half;
+};
+
+inline constexpr const char* symbols2DLargeFile = "2DSymbolsLg.bmp";
+inline constexpr const char* symbols2DSmallFile = "2DSymbolsSm.bmp";
+inline constexpr SheetFiles symbols3DFiles{"3DSymbols100.bmp", "3DSymbols50.bmp"};
+inline constexpr SheetFiles counters3DFiles{"3DCounters100.bmp", "3DCounters50.bmp"};
+inline constexpr SheetFiles explosionFiles{"3DExplosions100.bmp", "3DExplosions50.bmp"};
+inline constexpr SheetFiles firingFiles{"3DFiring100.bmp", "3DFiring50.bmp"};
+
 /// Of every sheet but those of 3D Zoom-Out, whose cells are half as large.
 inline constexpr int symbolCellSize = 32;
 inline constexpr int symbolCellsPerRow = 12;
@@ -21,7 +34,7 @@ constexpr QRect symbolCellRect(int cell, int size = symbolCellSize) {
     return {cell % symbolCellsPerRow * size, cell / symbolCellsPerRow * size, size, size};
 }
 
-/// "2DSymbolsLg.bmp" and "2DSymbolsSm.bmp".
+/// Of the 2D sheets.
 enum class SymbolScale { Large, Small };
 
 /// The general 2D sheets.
@@ -101,7 +114,7 @@ inline constexpr int objective = 3;
 inline constexpr int emblem = 4;
 }  // namespace nationCell2D
 
-/// "3DSymbols100.bmp" and "3DSymbols50.bmp".
+/// The general 3D symbol sheets.
 namespace cell3D {
 
 inline constexpr int plainBase = 0;
@@ -147,11 +160,11 @@ constexpr int base(bool selected, bool highlighted) {
 inline constexpr int objective = 4;
 }  // namespace nationCell3D
 
-/// "3DCounters100.bmp"; all is half as large on "3DCounters50.bmp". The general sheet holds one blank counter.
+/// At the full scale. The general sheet holds one blank counter.
 inline constexpr int counter3DSize = 64;
 inline constexpr int counter3DThickness = 6;
 
-/// The rows of "3DExplosions100.bmp" and "3DExplosions50.bmp".
+/// The rows of the explosion sheets.
 enum class Explosion {
     Shell = 1,
     Mine,
@@ -165,7 +178,7 @@ enum class Explosion {
 };
 
 inline constexpr int explosionFrameCount = symbolCellsPerRow;
-/// "3DFiring100.bmp" and "3DFiring50.bmp" have one row for each facing.
+/// The firing sheets have one row for each facing.
 inline constexpr int muzzleFlashFrameCount = 7;
 
 }  // namespace dunmarch
