@@ -78,8 +78,8 @@ private:
     int boxesThatFit() const;
     Layout layOut() const;
     Arrow arrowAt(QPoint point) const;
-    void drawUnitBoxes(const Layout& layout);
-    void drawArrows(const Layout& layout);
+    void drawUnitBoxes(QPainter& dc, const Layout& layout);
+    void drawArrows(QPainter& dc, const Layout& layout);
     void onLeftPress(QPoint point);
     void onLeftRelease(QPoint point);
 

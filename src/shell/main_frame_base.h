@@ -86,6 +86,7 @@ public:
 
     // The highlights and shades that follow the selection.
     void highlightOrganizationOfSelection();
+    void showShadeOfSelection();
     void showCommandRangeOfSelection();
     void showRangeOfSelection();
     void showReachableHexesOfSelection();
@@ -195,6 +196,7 @@ protected:
     /// The window is closing for good.
     virtual void onDestroy();
 
+    std::vector<StoredSwitch> storedSwitches();
     void createToolbar();
     void layOut();
 
@@ -208,9 +210,12 @@ private:
     enum class SoundKind { Weapon, Mine, Assault, Background };
     enum class WeaponSound { Firing, Impact };
 
+    void createChildWindows();
     void bindBaseCommands();
     void createMenus();
     void toggleContinuousMode();
+    void resetDisplays();
+    void showBattleState();
     void loadOptions();
     void saveOptions();
 

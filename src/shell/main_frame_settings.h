@@ -10,12 +10,10 @@ public:
     MainFrameSettings();
 
 private:
-    void bindFrameSwitches();
-    void bindMapSwitches();
+    void bindSwitches();
     void bindInitialViews();
     void bindDockSides();
-    /// A checked item that flips `setting`, and then calls `apply`.
-    void bindSwitch(Command command, bool& setting, Callback apply = {});
+    void flip(const StoredSwitch& setting);
 };
 
 }  // namespace dunmarch

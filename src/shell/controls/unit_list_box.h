@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QListWidget>
-
 #include "model/scenario_layer.h"
+#include "platform/controls.h"
 
 namespace dunmarch {
 
 /// A list whose rows are units, each with its map symbol and a mark when it is Disrupted or Broken. The owner adds the
 /// rows' texts; a subclass says which unit a row stands for.
-class UnitListBox : public QListWidget {
+class UnitListBox : public ListBox {
 public:
     explicit UnitListBox(QWidget* parent = nullptr);
 

@@ -1,0 +1,131 @@
+#include "platform/wait_cursor.h"
+#include "shell/main_frame_base.h"
+
+namespace dunmarch {
+
+HexCoord MainFrameBase::hotSpot() const {
+    return mapView->hotSpot;
+}
+
+StackPositions MainFrameBase::selectedPositions() const {
+    return infoPanel->hex() == hotSpot() ? toOneBased(infoPanel->selectedIndexes()) : StackPositions{};
+}
+
+void MainFrameBase::selectHex(HexCoord hex) {
+    if (hex != hotSpot()) forceSelectHex(hex);
+}
+
+void MainFrameBase::forceSelectHex(HexCoord hex) {
+    if (!gameState.map.contains(hex)) return;
+    mapView->setHotSpot(hex);
+    infoPanel->setHex(hex);
+}
+
+void MainFrameBase::selectHexUnits(HexCoord hex, Selection positions) {
+    if (!gameState.map.contains(hex)) return;
+    const std::vector<int> indexes = toZeroBased(positions);
+    mapView->setHotSpotAndSelection(hex, indexes);
+    infoPanel->setHexAndSelection(hex, indexes);
+}
+
+void MainFrameBase::selectHexAndScroll(HexCoord hex, Scroll scroll) {
+    selectHex(hex);
+    scrollToHex(hex, scroll);
+}
+
+void MainFrameBase::forceSelectHexAndScroll(HexCoord hex, Scroll scroll) {
+    forceSelectHex(hex);
+    scrollToHex(hex, scroll);
+}
+
+void MainFrameBase::selectHexUnitsAndScroll(HexCoord hex, Selection positions, Scroll scroll) {
+    selectHexUnits(hex, positions);
+    scrollToHex(hex, scroll);
+}
+
+void MainFrameBase::scrollToHex(HexCoord hex, Scroll scroll) {
+    if (gameState.map.contains(hex)) mapView->scrollToHex(hex, scroll == Scroll::ToCentre);
+}
+
+void MainFrameBase::syncInfoPanelHex() {
+    if (infoPanel->hex() != hotSpot()) infoPanel->setHex(hotSpot());
+}
+
+void MainFrameBase::selectAllPanelUnits() {
+    infoPanel->selectAllUnits(true);
+}
+
+void MainFrameBase::setSelectedUnit(const OobEntry* organization) {
+    mapView->setHighlightOrganization(organization);
+    infoPanel->setHighlightedOrganization(organization);
+}
+
+void MainFrameBase::onPanelSelectionChanged() {
+    if (!panelListenerEnabled || !gameState.map.contains(hotSpot())) return;
+    mapView->setSelectedUnits(infoPanel->selectedIndexes());
+    if (isAnyOf(mapView->unitHighlight(), UnitHighlight::Organization, UnitHighlight::Spotters)) {
+        highlightOrganizationOfSelection();
+    }
+    showShadeOfSelection();
+    statusBar->setHexCoordinates(hotSpot());
+}
+
+void MainFrameBase::highlightOrganizationOfSelection() {
+    const SelectedUnits units = gameState.selectedUnits(hotSpot(), selectedPositions());
+    if (units.empty()) return;
+
+    const HexUnit& unit = units.front();
+    if (gameState.sidePlaysUnderFog(unit.side())) {
+        setSelectedUnit(nullptr);
+    } else if (mapView->unitHighlight() != UnitHighlight::Spotters) {
+        setSelectedUnit(unit.unit->parent);
+    } else if (unit.has(Capability::IndirectFire)) {
+        setSelectedUnit(gameState.commandFormation(unit, CommandLink::ParentOrHq));
+    }
+}
+
+void MainFrameBase::showShadeOfSelection() {
+    switch (mapView->shadeMode()) {
+        case ShadeMode::CommandRange: showCommandRangeOfSelection(); break;
+        case ShadeMode::TargetHexes:
+        case ShadeMode::MaximumRange: showRangeOfSelection(); break;
+        case ShadeMode::ReachableHexes: showReachableHexesOfSelection(); break;
+        default: break;
+    }
+}
+
+void MainFrameBase::showCommandRangeOfSelection() {
+    showShadeFromSelection([](const HexUnit& unit) { return unit.unit->isHq(); });
+}
+
+void MainFrameBase::showRangeOfSelection() {
+    showShadeFromSelection([](const HexUnit&) { return true; });
+}
+
+void MainFrameBase::showShadeFromSelection(bool (*qualifies)(const HexUnit&)) {
+    for (const HexUnit& unit : gameState.selectedUnits(hotSpot(), selectedPositions())) {
+        if (!qualifies(unit)) continue;
+        if (!gameState.sidePlaysUnderFog(unit.side())) {
+            mapView->setShadeSource(unit, hotSpot());
+            return;
+        }
+        mapView->setShadeMode(ShadeMode::None);
+    }
+    mapView->redrawAll(TerrainLayer::Keep);
+}
+
+void MainFrameBase::showReachableHexesOfSelection() {
+    const StackPositions positions = selectedPositions();
+    if (positions.empty()) return;
+
+    const WaitCursor hourglass;
+    const bool hidden = gameState.sidePlaysUnderFog(gameState.occupyingSide(hotSpot()));
+    pathHexes = hidden ? ReachableHexes{} : gameState.reachableHexes(hotSpot(), positions);
+    mapView->setReachableHexes(pathHexes);
+}
+
+PairList MainFrameBase::planMovePath(HexCoord start, HexCoord target) {
+    return gameState.pathFromReachable(pathHexes, start, target);
+}
+
+}  // namespace dunmarch
