@@ -23,9 +23,6 @@ namespace dunmarch {
 class PhaseDialog;
 class WrappingToolBar;
 
-/// Whether a hex is only brought into the middle half of the view, or centred.
-enum class Scroll { IntoView, ToCentre };
-
 /// How report boxes are shown.
 struct ReportContext {
     QWidget* parent = nullptr;
@@ -76,9 +73,9 @@ public:
     void forceSelectHex(HexCoord hex);
     /// `positions` are stack positions, from 1.
     void selectHexUnits(HexCoord hex, Selection positions);
-    void selectHexAndScroll(HexCoord hex, Scroll scroll);
-    void forceSelectHexAndScroll(HexCoord hex, Scroll scroll);
-    void selectHexUnitsAndScroll(HexCoord hex, Selection positions, Scroll scroll);
+    void selectHexAndScroll(HexCoord hex, ScrollGoal goal);
+    void forceSelectHexAndScroll(HexCoord hex, ScrollGoal goal);
+    void selectHexUnitsAndScroll(HexCoord hex, Selection positions, ScrollGoal goal);
     void syncInfoPanelHex();
     void selectAllPanelUnits();
     /// Highlights an entry's units on the map and in the panel; null for none.
@@ -219,7 +216,7 @@ private:
     void loadOptions();
     void saveOptions();
 
-    void scrollToHex(HexCoord hex, Scroll scroll);
+    void scrollToHex(HexCoord hex, ScrollGoal goal);
     void onPanelSelectionChanged();
     void showShadeFromSelection(bool (*qualifies)(const HexUnit&));
     void onPhaseReportHexChosen(HexCoord hex);

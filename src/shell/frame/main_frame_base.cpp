@@ -184,7 +184,7 @@ void MainFrameBase::resetBattle() {
     clearBlockingHex();
     clearUndoHexes();
     clearCommandDisplay();
-    mapView->setShadeMode(ShadeMode::None);
+    mapView->setShadeMode(ShadeMode::Off);
     // A battle that failed to load may have left another map and order of battle behind.
     resetDisplays();
     mapView->redrawAll();
@@ -199,7 +199,7 @@ bool MainFrameBase::onBattleLoaded() {
     clearCommandDisplay();
     showBattleState();
     if (const HexCoord centre = gameState.centreOfOwnUnits(nullptr); gameState.map.contains(centre)) {
-        selectHexAndScroll(centre, Scroll::ToCentre);
+        selectHexAndScroll(centre, ScrollGoal::Centred);
     }
     commands.refresh();
     return true;

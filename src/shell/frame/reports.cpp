@@ -48,7 +48,7 @@ bool MainFrameBase::showCommandReport(const HeapString& report, Side side) {
 }
 
 void MainFrameBase::onPhaseReportHexChosen(HexCoord hex) {
-    selectHexAndScroll(hex, Scroll::IntoView);
+    selectHexAndScroll(hex, ScrollGoal::InView);
 }
 
 }  // namespace dunmarch

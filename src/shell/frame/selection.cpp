@@ -28,23 +28,23 @@ void MainFrameBase::selectHexUnits(HexCoord hex, Selection positions) {
     infoPanel->setHexAndSelection(hex, indexes);
 }
 
-void MainFrameBase::selectHexAndScroll(HexCoord hex, Scroll scroll) {
+void MainFrameBase::selectHexAndScroll(HexCoord hex, ScrollGoal goal) {
     selectHex(hex);
-    scrollToHex(hex, scroll);
+    scrollToHex(hex, goal);
 }
 
-void MainFrameBase::forceSelectHexAndScroll(HexCoord hex, Scroll scroll) {
+void MainFrameBase::forceSelectHexAndScroll(HexCoord hex, ScrollGoal goal) {
     forceSelectHex(hex);
-    scrollToHex(hex, scroll);
+    scrollToHex(hex, goal);
 }
 
-void MainFrameBase::selectHexUnitsAndScroll(HexCoord hex, Selection positions, Scroll scroll) {
+void MainFrameBase::selectHexUnitsAndScroll(HexCoord hex, Selection positions, ScrollGoal goal) {
     selectHexUnits(hex, positions);
-    scrollToHex(hex, scroll);
+    scrollToHex(hex, goal);
 }
 
-void MainFrameBase::scrollToHex(HexCoord hex, Scroll scroll) {
-    if (gameState.map.contains(hex)) mapView->scrollToHex(hex, scroll == Scroll::ToCentre);
+void MainFrameBase::scrollToHex(HexCoord hex, ScrollGoal goal) {
+    if (gameState.map.contains(hex)) mapView->scrollToHex(hex, goal);
 }
 
 void MainFrameBase::syncInfoPanelHex() {
@@ -63,7 +63,7 @@ void MainFrameBase::setSelectedUnit(const OobEntry* organization) {
 void MainFrameBase::onPanelSelectionChanged() {
     if (!panelListenerEnabled || !gameState.map.contains(hotSpot())) return;
     mapView->setSelectedUnits(infoPanel->selectedIndexes());
-    if (isAnyOf(mapView->unitHighlight(), UnitHighlight::Organization, UnitHighlight::Spotters)) {
+    if (isAnyOf(mapView->unitHighlight(), UnitHighlight::Organization, UnitHighlight::IndirectFireSpotters)) {
         highlightOrganizationOfSelection();
     }
     showShadeOfSelection();
@@ -77,7 +77,7 @@ void MainFrameBase::highlightOrganizationOfSelection() {
     const HexUnit& unit = units.front();
     if (gameState.sidePlaysUnderFog(unit.side())) {
         setSelectedUnit(nullptr);
-    } else if (mapView->unitHighlight() != UnitHighlight::Spotters) {
+    } else if (mapView->unitHighlight() != UnitHighlight::IndirectFireSpotters) {
         setSelectedUnit(unit.unit->parent);
     } else if (unit.has(Capability::IndirectFire)) {
         setSelectedUnit(gameState.commandFormation(unit, CommandLink::ParentOrHq));
@@ -87,9 +87,9 @@ void MainFrameBase::highlightOrganizationOfSelection() {
 void MainFrameBase::showShadeOfSelection() {
     switch (mapView->shadeMode()) {
         case ShadeMode::CommandRange: showCommandRangeOfSelection(); break;
-        case ShadeMode::TargetHexes:
+        case ShadeMode::Target:
         case ShadeMode::MaximumRange: showRangeOfSelection(); break;
-        case ShadeMode::ReachableHexes: showReachableHexesOfSelection(); break;
+        case ShadeMode::Reachable: showReachableHexesOfSelection(); break;
         default: break;
     }
 }
@@ -109,7 +109,7 @@ void MainFrameBase::showShadeFromSelection(bool (*qualifies)(const HexUnit&)) {
             mapView->setShadeSource(unit, hotSpot());
             return;
         }
-        mapView->setShadeMode(ShadeMode::None);
+        mapView->setShadeMode(ShadeMode::Off);
     }
     mapView->redrawAll(TerrainLayer::Keep);
 }
