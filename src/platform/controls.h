@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <initializer_list>
@@ -45,6 +46,13 @@ public:
     /// The player selected another row, or clicked the selected one again.
     void onSelected(Callback listener);
     void onDoubleClicked(Callback listener);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    /// A press is reported once, whether or not it changes the selection.
+    bool pressing = false;
 };
 
 /// A row or column of a dialog, to which controls are added in order; that is their tab order too. A cheap handle.
@@ -98,5 +106,8 @@ private:
     /// The label of a field, until its control is added.
     QLabel* fieldLabel = nullptr;
 };
+
+/// A button that has no place yet.
+QPushButton* newButton(std::string_view text, Callback onClick);
 
 }  // namespace dunmarch

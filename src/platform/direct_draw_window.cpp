@@ -1,0 +1,108 @@
+#include "platform/direct_draw_window.h"
+
+#include <QPaintEvent>
+#include <QScreen>
+
+namespace dunmarch {
+namespace {
+
+constexpr QRect everywhere(0, 0, 1 << 20, 1 << 20);
+
+QImage whiteSurface(QSize size) {
+    QImage surface(size, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    return surface;
+}
+
+void grow(QImage& surface, QSize needed) {
+    if (surface.isNull() || surface.size().expandedTo(needed) == surface.size()) return;
+    QImage larger = whiteSurface(surface.size().expandedTo(needed));
+    blit(larger, surface.rect(), surface, {}, BlitMode::Opaque, everywhere);
+    surface = std::move(larger);
+}
+
+}  // namespace
+
+DirectDrawWindow::DirectDrawWindow(QWidget* parent, QSize surfaceSize)
+    : ScrollWindow(parent),
+      firstBackSurface(whiteSurface(surfaceSize.isEmpty() ? screen()->size() : surfaceSize)),
+      clipRegions{everywhere} {
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+}
+
+void DirectDrawWindow::createSecondBackSurface() {
+    secondBackSurface = whiteSurface(firstBackSurface.size());
+}
+
+const QImage& DirectDrawWindow::backSurface(BackSurface which) const {
+    return which == BackSurface::First || secondBackSurface.isNull() ? firstBackSurface : secondBackSurface;
+}
+
+QImage& DirectDrawWindow::surface(BackSurface which) {
+    return which == BackSurface::First || secondBackSurface.isNull() ? firstBackSurface : secondBackSurface;
+}
+
+QImage DirectDrawWindow::shownPicture() const {
+    return backSurface(BackSurface::Second).copy(clientRect());
+}
+
+void DirectDrawWindow::presentRect(const QRect& rect) {
+    viewport()->update(rect & clientRect());
+}
+
+void DirectDrawWindow::blitAt(const QRect& destRect, const QImage& source, QPoint sourcePoint, BlitMode mode,
+                              BackSurface target) {
+    const QRect onSurface = destRect.translated(-scrollOffset());
+    for (const QRect& clip : currentClip()) blit(surface(target), onSurface, source, sourcePoint, mode, clip);
+}
+
+void DirectDrawWindow::copyFirstToSecond(const QRect& rect) {
+    for (const QRect& clip : currentClip()) {
+        blit(secondBackSurface, rect, firstBackSurface, rect.topLeft(), BlitMode::Opaque, clip);
+    }
+}
+
+void DirectDrawWindow::pushClipRegion(const QRegion& region) {
+    clipRegions.push_back(region.translated(-scrollOffset()) & currentClip());
+}
+
+void DirectDrawWindow::popClipRegion() {
+    if (clipRegions.size() > 1) clipRegions.pop_back();
+}
+
+void DirectDrawWindow::shiftBackSurfaces(QPoint distance) {
+    shiftPixels(firstBackSurface, clientRect(), distance);
+    shiftPixels(secondBackSurface, clientRect(), distance);
+}
+
+QRect DirectDrawWindow::exposedColumns(int dx) const {
+    const QRect client = clientRect();
+    return client & QRect(dx > 0 ? 0 : client.width() + dx, 0, std::abs(dx), client.height());
+}
+
+QRect DirectDrawWindow::exposedRows(int dy) const {
+    const QRect client = clientRect();
+    return client & QRect(0, dy > 0 ? 0 : client.height() + dy, client.width(), std::abs(dy));
+}
+
+void DirectDrawWindow::growBackSurfaces() {
+    grow(firstBackSurface, clientSize());
+    grow(secondBackSurface, clientSize());
+}
+
+void DirectDrawWindow::paintEvent(QPaintEvent* event) {
+    QPainter screen(viewport());
+    screen.drawImage(event->rect().topLeft(), backSurface(BackSurface::Second), event->rect());
+}
+
+bool DirectDrawWindow::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) growBackSurfaces();
+    return ScrollWindow::viewportEvent(event);
+}
+
+SurfaceDC::SurfaceDC(DirectDrawWindow& window, BackSurface which) {
+    attach(window.surface(which), -window.scrollOffset(), window.currentClip());
+}
+
+}  // namespace dunmarch
