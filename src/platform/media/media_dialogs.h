@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QDialog>
-#include <memory>
+#include <QPointer>
 #include <string>
 #include <string_view>
 
 #include "platform/drawing/dib.h"
 #include "platform/media/sound_window.h"
-
-class QMediaPlayer;
 
 namespace dunmarch {
 
@@ -47,7 +45,7 @@ private:
 /// path `delay` milliseconds (0: never), with Cancel. When the picture file is missing nothing is shown.
 class SoundPictureDialog : public BackdropDialog {
 public:
-    /// `soundPath` may be empty. The sound window must outlive the dialog.
+    /// `soundPath` may be empty.
     SoundPictureDialog(QWidget* parent, std::string_view soundPath, std::string_view picturePath,
                        SoundWindow& soundWindow, int delay);
     /// Stops the sound, which plays on when the dialog is merely ended.
@@ -71,7 +69,7 @@ private:
     bool pictureExists;
     Dib picture;
     std::string soundPath;
-    SoundWindow& soundWindow;
+    QPointer<SoundWindow> soundWindow;
     int voiceId = 0;
     int delay;
     bool started = false;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/callback.h"
+#include "platform/worker_thread.h"
 
 namespace dunmarch {
 
@@ -28,7 +29,8 @@ private:
 
     void complete(int id);
 
-    std::unique_ptr<Service> service;
+    /// Started by the first sound.
+    std::unique_ptr<WorkerThread<Service>> service;
     std::map<int, Callback> completions;
     int nextVoiceId = 1;
 };

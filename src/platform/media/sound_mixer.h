@@ -1,0 +1,42 @@
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "platform/media/wave_file.h"
+
+namespace dunmarch {
+
+/// Adds the playing voices up to one stream of sound.
+class SoundMixer {
+public:
+    static constexpr int framesPerSecond = 22'050;
+
+    void add(int id, WaveFile file);
+    void remove(int id);
+    bool idle() const { return voices.empty(); }
+
+    /// The next frames of the stream.
+    std::vector<StereoFrame> mix(int frameCount);
+    /// Removes the voices whose last sample has been heard, when `framesQueued` of the mixed frames have not been yet.
+    std::vector<int> takeFinished(int framesQueued);
+
+private:
+    struct SoundVoice {
+        int id;
+        WaveFile waveFile;
+        /// The two frames of the file between which the voice stands, and how far it is on the way.
+        std::optional<StereoFrame> behind = waveFile.read();
+        std::optional<StereoFrame> ahead = waveFile.read();
+        int phase = 0;
+        /// Where its last sample so far lies in the stream.
+        std::int64_t endFrame = 0;
+
+        std::optional<StereoFrame> next();
+    };
+
+    std::list<SoundVoice> voices;
+    std::int64_t framesMixed = 0;
+};
+
+}  // namespace dunmarch
