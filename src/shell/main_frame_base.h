@@ -55,6 +55,8 @@ public:
     virtual bool beginPhase() { return true; }
     /// Empties the battle and all that shows it.
     void resetBattle();
+    /// Drops all that the map and the panel hold of a battle. Call it when one has been read, before any box opens.
+    void forgetFormerBattle();
     /// Refreshes everything after a battle was read. False stops the caller.
     virtual bool onBattleLoaded();
     /// Forgets and hides what belongs to the last command, before a new phase or battle.
@@ -211,7 +213,6 @@ private:
     void bindBaseCommands();
     void createMenus();
     void toggleContinuousMode();
-    void resetDisplays();
     void showBattleState();
     void loadOptions();
     void saveOptions();

@@ -186,14 +186,14 @@ void MainFrameBase::resetBattle() {
     clearCommandDisplay();
     mapView->setShadeMode(ShadeMode::Off);
     // A battle that failed to load may have left another map and order of battle behind.
-    resetDisplays();
+    forgetFormerBattle();
     mapView->redrawAll();
     showBattleState();
 }
 
 bool MainFrameBase::onBattleLoaded() {
     mapView->setGroundCondition(gameState.groundCondition, MapView::Redraw::Later);
-    resetDisplays();
+    forgetFormerBattle();
     clearBlockingHex();
     updateTurnPhaseMenu();
     clearCommandDisplay();
@@ -205,7 +205,7 @@ bool MainFrameBase::onBattleLoaded() {
     return true;
 }
 
-void MainFrameBase::resetDisplays() {
+void MainFrameBase::forgetFormerBattle() {
     pathHexes = {};
     mapView->reset();
     infoPanel->rebuildPictureCache();
