@@ -10,10 +10,12 @@
 
 #include "platform/callback.h"
 #include "platform/network/transport_types.h"
+#include "platform/worker_thread.h"
 
 namespace dunmarch {
 
-class SessionThread;
+class Session;
+struct Admission;
 
 /// One network session over TCP. The host listens and relays, so all players get the messages whole and in one order.
 /// Relaying and signs of life go on however busy the program is. Nothing is encrypted, and there is no password.
@@ -40,7 +42,7 @@ public:
     std::optional<std::vector<SessionRecord>> enumSessions(const ConnectionRecord& connection);
     /// The last of the two operations above failed because the player cancelled its dialog.
     bool wasCancelled() const { return cancelled; }
-    bool joinSession(std::string_view playerName, const SessionRecord& session);
+    bool joinSession(std::string_view playerName, const SessionRecord& record);
 
     /// Hosts or joins as the environment variable DUNMARCH_LOBBY says: "host 192.168.1.5:4700 Ann Lee" or
     /// "join 192.168.1.5:4700 Bob". In such a session the member with the lowest id takes over when the host leaves.
@@ -60,21 +62,22 @@ public:
     std::uint16_t port() const { return listeningPort; }
 
 private:
-    struct Admission;
-
-    bool enter(std::string_view playerName, const Admission& admission);
+    bool canEnter() const { return session && localId == 0; }
+    bool enter(std::string_view playerName, const std::optional<Admission>& admission);
     void deliver(TransportMessage message);
 
     Callback onMessages;
     std::string applicationGuid;
     TransportTimeouts timeouts;
-    std::unique_ptr<SessionThread> session;
+    std::unique_ptr<WorkerThread<Session>> session;
     std::deque<TransportMessage> inbox;
     PlayerId localId = 0;
     PlayerId hostId = 0;
     std::string localName;
     std::uint16_t listeningPort = 0;
     bool cancelled = false;
+    bool lost = false;
+    bool noticePosted = false;
 };
 
 }  // namespace dunmarch
