@@ -4,6 +4,12 @@
 
 namespace dunmarch {
 
+/// The same place in a picture of another size.
+constexpr QPoint rescaled(QPoint point, QSize from, QSize to) {
+    return {static_cast<int>(qint64{point.x()} * to.width() / from.width()),
+            static_cast<int>(qint64{point.y()} * to.height() / from.height())};
+}
+
 /// The layer of the map window that paints the whole battlefield into a small picture.
 class MapViewOverview : public MapViewTerrain {
 public:

@@ -107,6 +107,9 @@ inline constexpr auto highCover = std::to_array<CoverTiles>({
 
 inline constexpr Tile impassible = features.at(0, 21);
 
+constexpr Tile groundOf(Terrain terrain, int level, int variant) {
+    return ground.at(variant, isAnyOf(terrain, Terrain::Beach, Terrain::Sand) ? sandRow : level);
+}
 constexpr Tile water(int variant) {
     return features.at(variant, 10);
 }
