@@ -11,6 +11,10 @@ public:
     void markSpotted(HexCoord hex, Side side = noSide);
     /// `markSpotted` for every neighbour that the side's enemy holds.
     void spotAdjacentEnemies(HexCoord hex, Side side = noSide);
+
+protected:
+    /// Never lessens what the side knows of the hex. True when it knows more now.
+    bool noteSighting(HexCoord hex, Side side, SpotState state);
 };
 
 }  // namespace dunmarch

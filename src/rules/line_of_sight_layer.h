@@ -22,6 +22,11 @@ public:
     const HeapString& message() const { return losMessage; }
 
 protected:
+    /// Of the square around the hex that holds all within `maxVisibility`.
+    OccupiedHexes occupiedHexesInSightRange(HexCoord hex) const {
+        return occupiedHexes(map.clampSquare(hex, maxVisibility()));
+    }
+
     /// Otherwise only the units that a hex shows are in the way, so that a refusal gives no hidden unit away.
     bool allUnitsBlockSight = false;
 

@@ -26,7 +26,7 @@ public:
     void markMove(HexCoord from, HexCoord to);
 
     /// The saved hexes, oldest first.
-    PairList listUndoHexes() const;
+    PairList listUndoHexes() const { return undoHexes; }
     /// Puts every saved hex back. Follow it with `clearUndo`.
     void undoLastMovement();
     /// Forgets the saved hexes and their move marks.
@@ -37,6 +37,8 @@ public:
 
 private:
     std::vector<HexSnapshot> snapshots;
+    /// The hexes of `snapshots`, quick to search.
+    PairList undoHexes;
 };
 
 }  // namespace dunmarch

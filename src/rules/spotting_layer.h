@@ -29,7 +29,6 @@ private:
     void spotFeatures(HexCoord hex);
     void detectUnits(HexCoord hex);
     void rollDetection(const HexUnit& unit, HexCoord hex, int radius, int percent);
-    void noteSighting(HexCoord hex, Side side, SpotState state);
 
     /// What `spotHex` has identified since the changes were last collected.
     HexGrid<bool> spottedNow{map.size()};
