@@ -107,6 +107,17 @@ void Dialog::putButtonsLastInTabOrder() {
     }
 }
 
+void Dialog::positionAt(double across, double down) {
+    if (parentWidget() == nullptr) return;
+    constexpr int margin = 32;
+    adjustSize();
+    const QRect frame = parentWidget()->window()->geometry();
+    const auto offset = [](double fraction, int room, int length) {
+        return std::max(0, std::min(qRound(room * fraction) - length / 2, room - length - margin));
+    };
+    move(frame.topLeft() + QPoint(offset(across, frame.width(), width()), offset(down, frame.height(), height())));
+}
+
 void Dialog::centreOnParent() {
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
     const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;

@@ -43,6 +43,12 @@ public:
     void reject() override { onCancel(); }
 
 protected:
+    /// For `onInitDialog`: puts the centre at these fractions of the parent's width and height, as far as the dialog
+    /// fits.
+    void positionAt(double across, double down);
+    /// Aside, so that the middle of the map stays in view.
+    void positionAtThreeQuarters() { positionAt(0.75, 0.75); }
+
     /// Runs once, just before the dialog is first shown.
     virtual void onInitDialog() {}
     /// OK or Enter. An override calls this one to end the dialog, or does not to keep it open.

@@ -42,8 +42,7 @@ void addObjectiveLine(Lines& lines, const GameState& battle, HexCoord hex) {
     const ObjectiveCell objective = battle.objectives[hex];
     if (objective.value == 0) return;
     const bool hidden = objective.isExit() && isSide(objective.side()) && battle.sidePlaysUnderFog(objective.side());
-    // An exit counts what has left by it downwards from -1, in hundredths of a point.
-    const int points = objective.isExit() ? (-1 - objective.value) / 100 : objective.value;
+    const int points = objective.isExit() ? objective.exitPoints() : objective.value;
     lines.push_back({"Objective", hidden ? "?" : joinText(points, "pts"), yellow});
 }
 

@@ -61,6 +61,8 @@ struct ObjectiveCell {
 
     bool isObjective() const { return value > 0; }
     bool isExit() const { return value < 0; }
+    /// What has left by an exit, which counts it downwards from -1 in hundredths of a point.
+    int exitPoints() const { return (-1 - value) / 100; }
     Side side() const { return nationalitySide(nationality); }
 
     bool operator==(const ObjectiveCell&) const = default;

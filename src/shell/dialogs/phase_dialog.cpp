@@ -1,7 +1,5 @@
 #include "shell/dialogs/phase_dialog.h"
 
-#include <algorithm>
-
 #include "platform/drawing/pens_and_fonts.h"
 #include "shell/frame/report_text.h"
 
@@ -41,14 +39,6 @@ bool PhaseDialog::showReport() {
     list->selectRow(-1);
     okButton()->setFocus();
     return runModal();
-}
-
-void PhaseDialog::onInitDialog() {
-    const QRect frame = parentWidget()->geometry();
-    const QSize size = sizeHint();
-    constexpr int margin = 24;
-    move(frame.left() + std::min(frame.width() * 3 / 4 - size.width() / 2, frame.width() - size.width() - margin),
-         frame.top() + frame.height() * 3 / 4 - size.height() / 2);
 }
 
 QPixmap PhaseDialog::phasePicture() const {

@@ -21,7 +21,7 @@ public:
     CallbackWith<HexCoord> hexListener;
 
 protected:
-    void onInitDialog() override;
+    void onInitDialog() override { positionAtThreeQuarters(); }
 
 private:
     QPixmap phasePicture() const;

@@ -1,0 +1,27 @@
+#include "game/info/counter_list_dialog.h"
+
+namespace dunmarch {
+
+void CounterListBox::addUnit(const HexUnit& unit, std::string_view text) {
+    units.push_back(unit);
+    addLine(text);
+}
+
+const HexUnit* CounterListBox::unitAt(int row) const {
+    return row >= 0 && row < std::ssize(units) ? &units[row] : nullptr;
+}
+
+CounterListDialog::CounterListDialog(QWidget* parent, const SList<HexUnit>& units, bool graphicalIcons)
+    : Dialog(parent, "CounterListDialog", "Unit List Dialog", Buttons::Ok) {
+    CounterListBox* list = body().add("units", new CounterListBox);
+    list->setMinimumSize(420, 220);
+    list->setGraphicalIcons(graphicalIcons);
+    for (const HexUnit& unit : units) {
+        HeapString text = unit.unit->name;
+        if (unit.unit->parent != nullptr) text += ", " + unit.unit->parent->name;
+        text += unit.has(Status::TravelMode) ? " (T)" : unit.has(Status::RailMode) ? " (R)" : "";
+        list->addUnit(unit, text);
+    }
+}
+
+}  // namespace dunmarch

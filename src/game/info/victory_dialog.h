@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ai/game_state.h"
+#include "platform/dialog.h"
+
+namespace dunmarch {
+
+/// The first side's objective points, plus the loss points it has inflicted, less those it has suffered.
+int victoryPoints(const GameState& battle);
+/// "Israeli Minor Victory", "Draw" and so on. Defeat is tested first.
+HeapString outcomeText(const ScenarioLayer& battle, int points);
+
+/// The losses, the points and the outcome, as they stand.
+class VictoryDialog : public Dialog {
+public:
+    VictoryDialog(QWidget* parent, const GameState& battle);
+};
+
+}  // namespace dunmarch
