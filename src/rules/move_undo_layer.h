@@ -20,7 +20,7 @@ public:
     /// Also forgets the record.
     bool reloadDataFiles() override;
 
-    /// Saves the hex, unless it has been saved already.
+    /// Saves the hex, unless it has been saved already or is off the map.
     void snapshotHex(HexCoord hex);
     /// Saves two neighbouring hexes, and notes that units leave the first for the second.
     void markMove(HexCoord from, HexCoord to);

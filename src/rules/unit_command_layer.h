@@ -148,6 +148,9 @@ protected:
     bool isOutsideMovementPhase() const { return isPhased() && clock.phase != Phase::Movement; }
 
 private:
+    static constexpr const char* cannotChangeOtherSide = "Cannot change units from other side";
+    static constexpr const char* allowanceExceeded = "Movement allowance exceeded";
+
     // Both store the reason in `lastMessage`.
     bool refuse(const char* reason) const {
         lastMessage = reason;
@@ -166,6 +169,16 @@ private:
     bool checkSelection(HexCoord hex, Selection positions, const char* noUnitsReason,
                         const char* otherSideReason) const;
     bool checkNotEnemyUnits(HexCoord hex, Selection positions, const char* otherSideReason) const;
+
+    bool hasMovementLeft(const HexUnit& unit, int points) const {
+        return unit.movementUsed + points <= movementAllowance(unit);
+    }
+    /// The unit stops digging in, drops out of the assault that is being prepared, and counts as active.
+    static void takeUpNewTask(HexUnit& unit) {
+        unit.clear(Status::DiggingIn);
+        unit.clear(PhaseMark::Attacking);
+        unit.set(Status::Active);
+    }
 
     void combineAllInHex(HexCoord hex);
 

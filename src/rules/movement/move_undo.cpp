@@ -10,7 +10,7 @@ bool MoveUndoLayer::reloadDataFiles() {
 }
 
 void MoveUndoLayer::snapshotHex(HexCoord hex) {
-    if (undoHexes.contains(hex)) return;
+    if (!map.contains(hex) || undoHexes.contains(hex)) return;
     undoHexes.append(hex);
     snapshots.push_back({hex, stacks[hex], objectives[hex].nationality});
 }
