@@ -20,9 +20,9 @@ std::vector<QPointF> streetGrid(Canvas& canvas, double spacing) {
     for (int row = -3; row <= 3; ++row) {
         const double stagger = row == 0 ? 0 : canvas.random(-0.4, 0.4);
         for (int column = -3; column <= 3; ++column) {
-            const QPointF plot = plan::polar((column + stagger) * spacing, turn) + plan::polar(row * spacing, turn + 90);
-            const auto blocksRoad = [&](HexDirection side) { return length(plot - plan::sideMiddle(side)) < 0.23; };
-            if (plan::depthInHex(plot) > 0.12 && std::ranges::none_of(allDirections, blocksRoad)) plots.push_back(plot);
+            const QPointF plot =
+                plan::polar((column + stagger) * spacing, turn) + plan::polar(row * spacing, turn + 90);
+            if (plan::depthInHex(plot) > 0.12 && !plan::isAtRoadEnd(plot)) plots.push_back(plot);
         }
     }
     std::ranges::stable_sort(plots, {}, &QPointF::y);
@@ -51,16 +51,15 @@ void paintChurch(Canvas& canvas, QPointF plot) {
     paintBlock(canvas, {tower, 0.06, 0.06, degrees, height, 0, ink::stone, ink::slate, 2});
     const QPointF base = canvas.project(tower, height);
     const QPointF tip = base - QPointF(0, 11);
-    canvas.polygon({base - QPointF(4.4, 0), tip, base + QPointF(4.4, 0), base + QPointF(1, 2)}, ink::lit(ink::slate, -0.3));
+    canvas.polygon({base - QPointF(4.4, 0), tip, base + QPointF(4.4, 0), base + QPointF(1, 2)},
+                   ink::lit(ink::slate, -0.3));
     canvas.polygon({base - QPointF(4.4, 0), tip, base + QPointF(1, 2)}, ink::slate);
 }
 
 }  // namespace
 
 void paintVillage(Canvas& canvas, DirectionSet lanes) {
-    const auto fits = [&](QPointF point) {
-        return length(point) < 0.64 && plan::distanceToLanes(point, lanes) > 0.24;
-    };
+    const auto fits = [&](QPointF point) { return length(point) < 0.64 && plan::distanceToLanes(point, lanes) > 0.24; };
     for (QPointF plot : canvas.scatter(0.44, fits)) paintBlock(canvas, house(canvas, plot, 1));
 }
 
@@ -76,14 +75,8 @@ void paintTown(Canvas& canvas) {
 }
 
 void paintCity(Canvas& canvas) {
-    canvas.onGround([&] {
-        canvas.fill(plan::roundedHex(1.02), ink::stone);
-        canvas.erasing([&] {
-            for (HexDirection side : allDirections) {
-                canvas.line({plan::sideMiddle(side) * 0.8, plan::sideMiddle(side) * 1.2}, {Qt::black, 0.22});
-            }
-        });
-    });
+    canvas.onGround([&] { canvas.fill(plan::roundedHex(canvas.byView(plan::withinStreams, 1.02)), ink::stone); });
+    clearRoadEnds(canvas);
     for (QPointF plot : streetGrid(canvas, 0.345)) {
         Block block = house(canvas, plot, static_cast<int>(canvas.random(2, 5)));
         block.halfDepth = 0.125;

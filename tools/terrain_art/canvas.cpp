@@ -67,6 +67,11 @@ double plan::distanceToLanes(QPointF point, DirectionSet lanes) {
     return nearest;
 }
 
+bool plan::isAtRoadEnd(QPointF point) {
+    return std::ranges::any_of(allDirections,
+                               [&](HexDirection side) { return length(point - sideMiddle(side)) < 0.23; });
+}
+
 Canvas::Canvas(const Tile& tile, ArtScale scale)
     : backdrop(ink::typicalGround),
       projection(tile.sheet < TerrainSheet::Ground3D ? Projection::Flat : Projection::Oblique),
@@ -124,11 +129,12 @@ void Canvas::ellipse(QPointF centre, double radiusX, double radiusY, const QColo
 }
 
 void Canvas::stroke(const QPainterPath& path, const Stroke& style) {
-    QPen pen(style.colour, style.width, Qt::SolidLine, style.cap, Qt::RoundJoin);
+    // Qt follows curves only to a fraction of a unit, which is too coarse for the ground plan.
+    constexpr double enlargement = 50;
+    QPen pen(style.colour, style.width * enlargement, Qt::SolidLine, style.cap, Qt::RoundJoin);
     if (!style.dashes.isEmpty()) pen.setDashPattern(style.dashes);
-    QPainterPathStroker stroker(pen);
-    stroker.setCurveThreshold(0.01);
-    fill(stroker.createStroke(path), style.colour);
+    const QTransform enlarge = QTransform::fromScale(enlargement, enlargement);
+    fill(enlarge.inverted().map(QPainterPathStroker(pen).createStroke(enlarge.map(path))), style.colour);
 }
 
 void Canvas::withSavedState(const std::function<void()>& change, const std::function<void()>& draw) {
@@ -158,7 +164,8 @@ void Canvas::erasing(const std::function<void()>& draw) {
 void Canvas::shade(const std::function<QColor(QPointF)>& shader) {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            if (const QColor colour = shader(centreOfPixel(x, y)); colour.isValid()) picture.setPixelColor(x, y, colour);
+            if (const QColor colour = shader(centreOfPixel(x, y)); colour.isValid())
+                picture.setPixelColor(x, y, colour);
         }
     }
 }
@@ -184,7 +191,8 @@ QImage Canvas::finished() const {
         for (int x = 0; x < result.width(); ++x) {
             const QColor colour = result.pixelColor(x, y);
             const double cover = colour.alphaF();
-            result.setPixelColor(x, y, cover < leastCover ? QColor(Qt::transparent) : ink::mix(backdrop, colour, cover));
+            result.setPixelColor(x, y,
+                                 cover < leastCover ? QColor(Qt::transparent) : ink::mix(backdrop, colour, cover));
         }
     }
     return result;

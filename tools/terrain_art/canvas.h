@@ -16,6 +16,8 @@ namespace dunmarch::art {
 namespace plan {
 
 inline constexpr double apothem = 0.8660254;
+/// What stands over the streams of the 2D views keeps within this radius, so that they stay in sight.
+inline constexpr double withinStreams = 0.92;
 
 QPointF polar(double radius, double degrees);
 QPointF sideMiddle(HexDirection side);
@@ -25,6 +27,8 @@ QPainterPath roundedHex(double radius);
 double depthInHex(QPointF point);
 /// To the nearest of the straight lanes from the centre to these sides; large without any.
 double distanceToLanes(QPointF point, DirectionSet lanes);
+/// Near the middle of a side, where a road would come in.
+bool isAtRoadEnd(QPointF point);
 
 }  // namespace plan
 

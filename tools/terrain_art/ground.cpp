@@ -67,7 +67,7 @@ void washHex(Canvas& canvas, const QColor& colour, double blotchiness = 0.05) {
 void paintSkirt(Canvas& canvas, const QColor& surface) {
     const QLineF bottom = canvas.hexside(HexDirection::Down);
     const QLineF slope = canvas.hexside(HexDirection::DownRight);
-    const QColor soil = ink::mix(surface, ink::earth, 0.45);
+    const QColor soil = ink::mix(surface, ink::earth, 0.55);
     canvas.shade([&](QPointF point) -> QColor {
         if (canvas.isOnHex(point)) return {};
 
@@ -75,7 +75,7 @@ void paintSkirt(Canvas& canvas, const QColor& surface) {
         const double rim = std::min(bottom.y1(), (slope.x1() - x) * slope.dy() / -slope.dx());
         if (point.y() < 0 || x > slope.x1() || point.y() - rim > 19.5) return Qt::transparent;
 
-        const double facing = x < bottom.x1() ? -0.17 : point.x() < 0 ? -0.06 : -0.3;
+        const double facing = x < bottom.x1() ? -0.08 : point.x() < 0 ? 0.02 : -0.22;
         const double stratum = std::fmod(point.y() - rim + 6, 6) / 6;
         return ink::lit(soil, facing - 0.07 * stratum + canvas.random(-0.015, 0.015));
     });

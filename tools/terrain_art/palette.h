@@ -25,10 +25,10 @@ inline constexpr QColor ripple{176, 208, 220};
 inline constexpr QColor wetland{156, 186, 158};
 inline constexpr QColor reed{66, 108, 84};
 
-inline constexpr QColor forestFloor{104, 138, 86};
-inline constexpr QColor foliage{88, 130, 76};
+inline constexpr QColor forestFloor{116, 150, 94};
+inline constexpr QColor foliage{96, 140, 80};
 inline constexpr QColor conifer{62, 108, 76};
-inline constexpr QColor hedge{70, 106, 60};
+inline constexpr QColor hedge{88, 126, 68};
 inline constexpr QColor scrub{128, 144, 78};
 inline constexpr QColor fruitTree{112, 156, 76};
 inline constexpr QColor palm{48, 122, 84};

@@ -66,7 +66,11 @@ void paintTrail(Canvas& canvas, DirectionSet sides) {
 }
 
 void paintSecondary(Canvas& canvas, DirectionSet sides) {
-    paintRoutes(canvas, roadRoutes(sides), {{{132, 106, 72}, 0.2}, {{244, 232, 196}, 0.115}});
+    // At half scale a pale line between dark edges would blur into the ground.
+    if (canvas.scale() == ArtScale::Half && !canvas.isOblique()) {
+        return paintRoutes(canvas, roadRoutes(sides), {{{142, 102, 62}, 0.14}});
+    }
+    paintRoutes(canvas, roadRoutes(sides), {{{120, 92, 60}, 0.22}, {{246, 234, 198}, 0.12}});
 }
 
 void paintPrimary(Canvas& canvas, DirectionSet sides) {
@@ -77,7 +81,8 @@ void paintTrack(Canvas& canvas, DirectionSet sides, const QColor& rail) {
     if (canvas.isOblique() && canvas.scale() == ArtScale::Full) {
         const QColor ballast = ink::mix(ink::rock, ink::stone, 0.5);
         const Stroke sleepers{ink::darkEarth, 0.22, Qt::FlatCap, {0.035, 0.055}};
-        return paintRoutes(canvas, railRoutes(sides), {{ballast, 0.25}, sleepers, {rail, 0.15}, {ballast, 0.07}, sleepers});
+        return paintRoutes(canvas, railRoutes(sides),
+                           {{ballast, 0.25}, sleepers, {rail, 0.15}, {ballast, 0.07}, sleepers});
     }
     const Stroke ties{rail, canvas.scale() == ArtScale::Full ? 0.27 : 0.25, Qt::FlatCap, {0.065, 0.21}};
     paintRoutes(canvas, railRoutes(sides), {ties, {rail, 0.095}});

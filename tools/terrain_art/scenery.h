@@ -2,13 +2,16 @@
 
 #include "terrain_art/canvas.h"
 
-// What grows and stands on a hex. Each painter works for both the 2D and the 3D views, and keeps `lanes` open for roads.
+// What grows and stands on a hex. Each painter works for both the 2D and the 3D views, and keeps `lanes` open for
+// roads.
 
 namespace dunmarch::art {
 
 enum class Season { Summer, Winter };
 
 // vegetation.cpp
+/// For cover that knows nothing of the roads under it: lets them show at each hexside.
+void clearRoadEnds(Canvas& canvas);
 void paintForest(Canvas& canvas, DirectionSet lanes, Season season);
 void paintOrchard(Canvas& canvas, DirectionSet lanes, Season season);
 void paintBrush(Canvas& canvas, DirectionSet lanes, Season season);

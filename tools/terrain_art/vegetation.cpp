@@ -54,11 +54,17 @@ void paintBush(Canvas& canvas, QPointF spot, double radius, const QColor& leaves
     paintCrown(canvas, centre, radius, ink::lit(leaves, canvas.random(-0.08, 0.08)), season);
 }
 
-void paintFloor(Canvas& canvas, const QColor& colour, DirectionSet lanes) {
+void paintFloor(Canvas& canvas, const QColor& colour, double radius = 1.02) {
+    canvas.onGround([&] { canvas.fill(plan::roundedHex(radius), colour); });
+}
+
+/// From `start` of the way between the centre and each side.
+void clearLanes(Canvas& canvas, DirectionSet lanes, double start) {
     canvas.onGround([&] {
-        canvas.fill(plan::roundedHex(1.02), colour);
         canvas.erasing([&] {
-            for (HexDirection side : lanes) canvas.line({{0, 0}, plan::sideMiddle(side) * 1.2}, {Qt::black, 0.25});
+            for (HexDirection side : lanes) {
+                canvas.line({plan::sideMiddle(side) * start, plan::sideMiddle(side) * 1.2}, {Qt::black, 0.24});
+            }
         });
     });
 }
@@ -94,26 +100,41 @@ double furrowAngle(Canvas& canvas) {
     return 60 * std::floor(canvas.random(0, 3));
 }
 
-/// Three plots that meet near the centre and fill the hex.
-std::array<QPolygonF, 3> plotsOf(Canvas& canvas) {
-    const QPointF meeting{canvas.random(-0.2, 0.2), canvas.random(-0.2, 0.2)};
-    const double turn = canvas.chance(0.5) ? 0 : 60;
-    std::array<QPolygonF, 3> plots;
-    for (int plot = 0; plot < 3; ++plot) {
-        const double first = turn + 120 * plot;
-        plots[plot] = {meeting, plan::polar(1.05, first), plan::polar(1.05, first + 60), plan::polar(1.05, first + 120)};
+struct Plot {
+    QPolygonF outline;
+    double furrowDegrees;
+};
+
+/// A patchwork that covers the hex: two bands, each cut in two or three.
+std::vector<Plot> plotsOf(Canvas& canvas) {
+    const double degrees = canvas.random(-25, 25) + (canvas.chance(0.5) ? 0 : 90);
+    const QTransform turn = QTransform().rotate(degrees);
+    const double divide = canvas.random(-0.2, 0.2);
+    std::vector<Plot> plots;
+    for (double edge : {-1.2, 1.2}) {
+        for (double left = -1.2; left < 1.2;) {
+            const double right = left + (left < -1 ? canvas.random(0.75, 1.3) : canvas.random(0.7, 1.1));
+            const QRectF plot(QPointF(left, divide), QPointF(right, edge));
+            plots.push_back({turn.map(QPolygonF(plot.normalized())), degrees + (canvas.chance(0.65) ? 90 : 0)});
+            left = right;
+        }
     }
     return plots;
 }
 
 }  // namespace
 
+void clearRoadEnds(Canvas& canvas) {
+    clearLanes(canvas, DirectionSet::all(), 0.82);
+}
+
 void paintForest(Canvas& canvas, DirectionSet lanes, Season season) {
     if (!canvas.isOblique()) {
-        paintFloor(canvas, ink::forestFloor, lanes);
-        for (QPointF spot : plant(canvas, 0.27, 0.12, lanes, 0.26)) {
-            const QColor leaves = canvas.chance(0.3) ? ink::conifer : ink::foliage;
-            paintTree(canvas, spot, canvas.random(2.9, 3.8), leaves, season);
+        paintFloor(canvas, ink::forestFloor, plan::withinStreams);
+        clearLanes(canvas, lanes, 0);
+        for (QPointF spot : plant(canvas, 0.235, 0.135, lanes, 0.24)) {
+            const QColor leaves = ink::mix(ink::foliage, ink::conifer, canvas.random(-0.3, 0.6));
+            paintTree(canvas, spot, canvas.random(2.7, 3.4), leaves, season);
         }
         return;
     }
@@ -148,8 +169,10 @@ void paintBrush(Canvas& canvas, DirectionSet lanes, Season season) {
 }
 
 void paintJungle(Canvas& canvas) {
-    paintFloor(canvas, ink::lit(ink::palm, -0.22), {});
-    for (QPointF spot : plant(canvas, 0.24, 0.12)) {
+    paintFloor(canvas, ink::lit(ink::palm, -0.1), plan::withinStreams);
+    clearRoadEnds(canvas);
+    const auto isOffRoad = [](QPointF point) { return plan::depthInHex(point) > 0.2 && !plan::isAtRoadEnd(point); };
+    for (QPointF spot : canvas.scatter(0.24, isOffRoad)) {
         paintBush(canvas, spot, canvas.byView(3, 5.5), ink::lit(ink::palm, -0.1), Season::Summer);
     }
     const double reach = canvas.byView(4, 8);
@@ -162,19 +185,20 @@ void paintJungle(Canvas& canvas) {
             const QPointF tip = top + QPointF(out.x(), canvas.byView(out.y(), out.y() / 2 + 2));
             QPainterPath frond(top);
             frond.quadTo((top + tip) / 2 - QPointF(0, canvas.byView(1, 3)), tip);
-            canvas.stroke(frond, {ink::mix(ink::palm, {170, 210, 110}, leaf % 2 ? 0.55 : 0.3), canvas.byView(1.1, 1.8)});
+            canvas.stroke(frond,
+                          {ink::mix(ink::palm, {170, 210, 110}, leaf % 2 ? 0.55 : 0.3), canvas.byView(1.1, 1.8)});
         }
     }
 }
 
 void paintMarsh(Canvas& canvas) {
-    if (!canvas.isOblique()) paintFloor(canvas, ink::wetland, {});
+    if (!canvas.isOblique()) paintFloor(canvas, ink::wetland);
     paintPools(canvas, ink::mix(ink::water, ink::deepWater, 0.3));
     for (QPointF spot : plant(canvas, canvas.byView(0.55, 0.4), 0.2)) paintReeds(canvas, spot);
 }
 
 void paintSwamp(Canvas& canvas) {
-    paintFloor(canvas, ink::mix(ink::wetland, ink::reed, 0.4), {});
+    paintFloor(canvas, ink::mix(ink::wetland, ink::reed, 0.4));
     paintPools(canvas, ink::lit(ink::water, 0.12));
     for (QPointF spot : plant(canvas, 0.45, 0.17)) {
         canvas.chance(0.65) ? paintTree(canvas, spot, 2.8, ink::conifer, Season::Summer) : paintReeds(canvas, spot);
@@ -182,52 +206,58 @@ void paintSwamp(Canvas& canvas) {
 }
 
 void paintField(Canvas& canvas) {
-    constexpr std::array<QColor, 3> crops{{{226, 206, 132}, {214, 192, 128}, {220, 212, 146}}};
+    constexpr std::array<QColor, 3> crops{{{226, 210, 140}, {216, 198, 136}, {212, 210, 144}}};
+    const double spacing = canvas.byView(0.18, 0.13) * std::sqrt(canvas.pixel());
     canvas.onGround([&] {
         canvas.fill(plan::roundedHex(1.2), crops[0]);
-        int plot = static_cast<int>(canvas.random(0, 3));
-        for (const QPolygonF& outline : plotsOf(canvas)) {
-            const QColor crop = crops[plot++ % crops.size()];
-            const QColor furrow = ink::mix(crop, ink::earth, 0.3);
-            const double spacing = canvas.byView(0.18, 0.13) * std::sqrt(canvas.pixel());
-            canvas.polygon(outline, crop);
-            canvas.within(pathThrough(outline), [&] {
-                forEachFurrow(spacing, -QLineF(outline[1], outline[2]).angle(), [&](QPointF from, QPointF to) {
-                    canvas.line({from, to}, {furrow, spacing * 0.33});
+        auto nextCrop = static_cast<std::size_t>(canvas.random(0, crops.size()));
+        for (const Plot& plot : plotsOf(canvas)) {
+            const QColor crop = crops[nextCrop++ % crops.size()];
+            canvas.polygon(plot.outline, crop);
+            canvas.within(pathThrough(plot.outline), [&] {
+                forEachFurrow(spacing, plot.furrowDegrees, [&](QPointF from, QPointF to) {
+                    canvas.line({from, to}, {ink::mix(crop, ink::earth, 0.26), spacing * 0.33});
                 });
             });
-            canvas.line({outline[0], outline[1]}, {ink::mix(crop, ink::scrub, 0.6), canvas.byView(0.06, 0.04)});
+            canvas.line(plot.outline, {ink::mix(crop, ink::scrub, 0.5), canvas.byView(0.05, 0.035)});
         }
     });
     canvas.cutToHex();
 }
 
 void paintVineyard(Canvas& canvas) {
-    paintFloor(canvas, {208, 194, 150}, {});
     const int vinesInRow = canvas.isOblique() ? 24 : 14;
     forEachFurrow(0.27, furrowAngle(canvas), [&](QPointF from, QPointF to) {
         for (int vine = 0; vine <= vinesInRow; ++vine) {
             const QPointF spot = from + (to - from) * vine / vinesInRow;
             if (plan::depthInHex(spot) < 0.08) continue;
-            paintBush(canvas, spot, canvas.byView(1.35, 2.2), vine % 2 ? ink::grape : ink::fruitTree, Season::Summer);
+            paintBush(canvas, spot, canvas.byView(1.35, 2.2), vine % 3 == 1 ? ink::grape : ink::fruitTree,
+                      Season::Summer);
         }
     });
 }
 
 void paintBocage(Canvas& canvas) {
+    const double spacing = canvas.byView(0.11, 0.075);
     std::vector<QPointF> hedge;
-    const int bushesInSide = canvas.isOblique() ? 11 : 8;
-    const auto plantHedge = [&](QPointF from, QPointF to) {
-        for (int bush = 0; bush < bushesInSide; ++bush) hedge.push_back((from + (to - from) * bush / bushesInSide) * 0.85);
+    const auto plantHedge = [&](const QLineF& line) {
+        for (double along = 0; along < line.length(); along += spacing) {
+            const QPointF spot = line.pointAt(along / line.length());
+            const auto isNear = [&](QPointF other) { return length(other - spot) < spacing * 0.8; };
+            if (plan::depthInHex(spot) > 0.04 && std::ranges::none_of(hedge, isNear)) hedge.push_back(spot);
+        }
     };
-    for (const QPolygonF& plot : plotsOf(canvas)) {
-        const QColor pasture = ink::mix({160, 188, 116}, {202, 208, 136}, canvas.random(0, 1));
-        canvas.onGround([&] { canvas.polygon(QTransform::fromScale(0.85, 0.85).map(plot), pasture); });
-        for (int side = 0; side < 3; ++side) plantHedge(plot[side], plot[side + 1]);
+    const std::vector<Plot> plots = plotsOf(canvas);
+    for (const Plot& plot : plots) {
+        const QColor pasture = ink::mix({156, 186, 116}, {200, 208, 136}, canvas.random(0, 1));
+        canvas.onGround([&] { canvas.polygon(plot.outline, pasture); });
+        for (int side = 0; side < 4; ++side) plantHedge({plot.outline[side], plot.outline[side + 1]});
     }
+    canvas.cutToHex();
+
     std::ranges::stable_sort(hedge, {}, &QPointF::y);
     for (QPointF spot : hedge) {
-        paintBush(canvas, spot, canvas.byView(1.4, 2.9) * canvas.random(0.85, 1.2), ink::hedge, Season::Summer);
+        paintBush(canvas, spot, canvas.byView(1.3, 2.8) * canvas.random(0.85, 1.2), ink::hedge, Season::Summer);
     }
 }
 

@@ -27,7 +27,8 @@ struct Course {
 Course courseOf(HexsideFeature feature) {
     switch (feature) {
         case HexsideFeature::Stream: return {ink::deepWater, ink::mix(ink::deepWater, ink::water, 0.4), 2.4, 4.2, 1.3};
-        case HexsideFeature::River: return {ink::deepWater, ink::water, 5.6, 9, 0.3};
+        case HexsideFeature::River:
+            return {ink::lit(ink::deepWater, -0.1), ink::mix(ink::water, ink::deepWater, 0.3), 5.8, 8.6, 0.3};
         case HexsideFeature::Canal: return {ink::lit(ink::steel, -0.1), ink::water, 4.6, 7, 0};
         case HexsideFeature::Gully: return {ink::earth, ink::darkEarth, 3, 5, 1.1};
         default: return {ink::mix(ink::sand, ink::earth, 0.55), ink::lit(ink::sand, 0.3), 4, 7, 0.8};
@@ -80,7 +81,9 @@ QPainterPath pieceLines(const Canvas& canvas, Piece piece, double meander) {
     switch (piece) {
         case Piece::TopEnds: addTop(corner + QPointF(2, 0)); break;
         case Piece::TopBranches: addTop(corner), addBranch(); break;
-        case Piece::TopClimbs: addTop(corner + QPointF(6, 0)), add({corner + QPointF(6, 0), climb - QPointF(0, 8)}); break;
+        case Piece::TopClimbs:
+            addTop(corner + QPointF(6, 0)), add({corner + QPointF(6, 0), climb - QPointF(0, 8)});
+            break;
         case Piece::SlopeEnds: add({foot, slope.pointAt(0.95)}); break;
         case Piece::SlopeBranches: add({foot, corner}), addBranch(); break;
         case Piece::SlopeClimbs: add({foot, corner}), addClimb(); break;
@@ -97,13 +100,13 @@ QPainterPath pieceLines(const Canvas& canvas, Piece piece, double meander) {
 
 /// Pieces overlap. Each keeps to its own stretch, so that none draws its bank across another's water.
 bool isInStretch(Piece piece, QPointF point) {
-    constexpr double footStart = -35;
+    constexpr double footStart = -31;
     switch (piece) {
         case Piece::SlopeFootEnds:
         case Piece::SlopeFootRunsOn: return point.x() <= footStart;
         case Piece::BehindHillEnds:
         case Piece::BehindHillRunsOn: return true;
-        default: return point.x() <= 1 && (point.x() >= footStart - 2 || point.y() < -14);
+        default: return point.x() <= 1 && (point.x() >= footStart - 4 || point.y() < -14);
     }
 }
 

@@ -8,6 +8,9 @@ namespace {
 /// In 3D the ground rises, and trees stand on it, by up to this many rows more than the corner hexes of a view show.
 constexpr int reliefRows = 2;
 
+/// A hex that is this much higher hides the whole of a slanting side behind it.
+constexpr int levelsHidingASide = 5;
+
 /// Far outside any map, but safe to calculate with.
 int truncated(double value) {
     constexpr double limit = 1e8;
@@ -88,7 +91,8 @@ QPolygon MapViewGeometry::hexPolygon(HexCoord hex) const {
     }
     const int half = halfColumnStep();
     const int left = half - columnStep();
-    return QPolygon{{left, -half}, {half, -half}, {half, half}, {left, half}, {left, -half}}.translated(hexToPixel(hex));
+    return QPolygon{{left, -half}, {half, -half}, {half, half}, {left, half}, {left, -half}}.translated(
+        hexToPixel(hex));
 }
 
 QPolygon MapViewGeometry::hexPolygonInset(HexCoord hex) const {
@@ -105,8 +109,8 @@ std::array<QPoint, directionCount> MapViewGeometry::markerPolygon(HexCoord hex) 
     const int halfHeight = large ? 6 : 3;
     const int halfSide = large ? 3 : 1;
     const QPoint middle = hexToPixel(hex) - QPoint(0, halfHeight);
-    return {middle + QPoint(0, -halfHeight),      middle + QPoint(halfWidth, -halfSide),
-            middle + QPoint(halfWidth, halfSide), middle + QPoint(0, halfHeight),
+    return {middle + QPoint(0, -halfHeight),       middle + QPoint(halfWidth, -halfSide),
+            middle + QPoint(halfWidth, halfSide),  middle + QPoint(0, halfHeight),
             middle + QPoint(-halfWidth, halfSide), middle + QPoint(-halfWidth, -halfSide)};
 }
 
@@ -124,7 +128,8 @@ HexOutline MapViewGeometry::outlinePolyline(HexCoord hex) const {
     const auto stepsAcross = [&](HexDirection side) { return is3D() ? rise(hex, side) < 0 : rise(hex, side) != 0; };
     // Where higher ground in front hides the end of a line, the end moves back along it.
     const auto pull = [&](HexDirection side, int sign) {
-        return QPoint(sign * metrics.liftPerLevelX, -metrics.liftPerLevelY) * std::max(rise(hex, side), 0);
+        return QPoint(sign * metrics.liftPerLevelX, -metrics.liftPerLevelY) *
+               std::clamp(rise(hex, side), 0, levelsHidingASide);
     };
     const auto dropsAcross = [&](HexDirection side) { return is3D() && rise(hex, side) < 0; };
     const auto drawsLowerSide = [&](HexDirection side) { return !map.neighbor(hex, side) || dropsAcross(side); };
@@ -137,7 +142,8 @@ HexOutline MapViewGeometry::outlinePolyline(HexCoord hex) const {
     addPoint(outline, centre + QPoint(-tip, 0) + pull(HexDirection::DownLeft, 1), stepsAcross(HexDirection::UpLeft));
     addPoint(outline, centre + QPoint(-edge, -half), stepsAcross(HexDirection::Up));
     addPoint(outline, centre + QPoint(edge, -half), stepsAcross(HexDirection::UpRight));
-    addPoint(outline, centre + QPoint(tip, 0) + pull(HexDirection::DownRight, -1), dropsAcross(HexDirection::DownRight));
+    addPoint(outline, centre + QPoint(tip, 0) + pull(HexDirection::DownRight, -1),
+             dropsAcross(HexDirection::DownRight));
     if (drawsLowerSide(HexDirection::DownRight)) {
         addPoint(outline, centre + QPoint(edge, half) + pull(HexDirection::Down, 1));
     }

@@ -76,7 +76,7 @@ private:
 
 // Lanes and roads are `DirectionSet` bits: 1 Up, 2 Up Right, 4 Down Right, 8 Down, 16 Down Left, 32 Up Left.
 
-inline constexpr RoadVariants forestVariants{{9, 54, 21, 19, 11, 37, 41, 13, 55, 55, 43, 55, 63, 63, 63, 63, 63, 63},
+inline constexpr RoadVariants forestVariants{{9, 54, 21, 19, 43, 37, 27, 45, 19, 37, 43, 21, 63, 63, 63, 63, 63, 63},
                                              3,
                                              {{9, {0, 4, 6, 7, 10, 12, 13, 14, 16}},
                                               {1, {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
