@@ -84,8 +84,8 @@ QPushButton* Dialog::cancelButton() const {
 
 void Dialog::setVisible(bool visible) {
     if (visible && !std::exchange(initialized, true)) {
-        putButtonsLastInTabOrder();
         onInitDialog();
+        if (focusWidget() == nullptr) focusFirstControl();
         if (!testAttribute(Qt::WA_Moved)) centreOnParent();
     } else if (visible && isHidden()) {
         // Else the window manager would place it anew.
@@ -94,16 +94,16 @@ void Dialog::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-void Dialog::putButtonsLastInTabOrder() {
-    QLayout* row = buttonRow->layout();
-    // The focus chain is a ring through the dialog itself, in the order in which the widgets came.
-    QWidget* last = previousInFocusChain();
-    while (last != this && (buttonRow->isAncestorOf(last) || !(last->focusPolicy() & Qt::TabFocus))) {
-        last = last->previousInFocusChain();
-    }
-    if (last == this) return;
-    for (int i = 0; i < row->count(); ++i) {
-        if (QWidget* button = row->itemAt(i)->widget()) setTabOrder(std::exchange(last, button), button);
+void Dialog::focusFirstControl() {
+    // The focus chain is a ring in the order in which the widgets came, so the row of buttons would be first.
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        const auto* radio = qobject_cast<QRadioButton*>(next);
+        const bool takesFocus =
+            (next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() && next->isVisibleTo(this);
+        if (takesFocus && qobject_cast<QPushButton*>(next) == nullptr && (radio == nullptr || radio->isChecked())) {
+            next->setFocus();
+            return;
+        }
     }
 }
 

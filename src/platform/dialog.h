@@ -57,7 +57,7 @@ protected:
     virtual void onCancel() { done(Rejected); }
 
 private:
-    void putButtonsLastInTabOrder();
+    void focusFirstControl();
     void centreOnParent();
 
     QVBoxLayout* controls;
