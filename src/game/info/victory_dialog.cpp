@@ -23,7 +23,7 @@ void addLosses(Controls column, const LossTallies::Table& table, Side side, cons
 
 int victoryPoints(const GameState& battle) {
     const Side side = battle.firstSide;
-    int points = battle.objectivePoints(side);
+    int points = battle.objectivePoints();
     for (const PerSide<int>& lost : battle.lossPointTables().lossPoints) points += lost[otherSide(side)] - lost[side];
     return points;
 }
@@ -57,7 +57,7 @@ VictoryDialog::VictoryDialog(QWidget* parent, const GameState& battle)
     Controls result = bottom.group("Result");
     const int points = victoryPoints(battle);
     addValue(result, "First Side", sideName(battle.firstSide));
-    addValue(result, "Objective Points", joinText(battle.objectivePoints(battle.firstSide)));
+    addValue(result, "Objective Points", joinText(battle.objectivePoints()));
     addValue(result, "Total Points", joinText(points));
     addValue(result, "Outcome", outcomeText(battle, points));
 }
