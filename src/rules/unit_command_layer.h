@@ -146,10 +146,18 @@ public:
 protected:
     /// In a phased game, most orders belong to the Movement phase.
     bool isOutsideMovementPhase() const { return isPhased() && clock.phase != Phase::Movement; }
+    /// What Save Movement Costs keeps the unit from spending.
+    int movementSetAside(const HexUnit& unit) const {
+        return unit.has(Status::MovementReserved) ? movementCostReserve(unit) : 0;
+    }
+    /// A unit that has not moved yet may take one step, whatever it costs.
+    static bool isOwedFirstStep(const HexUnit& unit) { return unit.isUnmoved() && unit.unit->speed != 0; }
 
 private:
     static constexpr const char* cannotChangeOtherSide = "Cannot change units from other side";
     static constexpr const char* allowanceExceeded = "Movement allowance exceeded";
+    static constexpr const char* cannotMoveZocToZoc = "Cannot move units from enemy ZOC to enemy ZOC";
+    static constexpr int helicopterCost = 4;
 
     // Both store the reason in `lastMessage`.
     bool refuse(const char* reason) const {
@@ -199,14 +207,15 @@ private:
     void strikeAround(HexCoord entryHex, int radius, PairList& struckHexes);
     int landingCost(const HexUnit& unit, PlacementFlags flags) const;
 
-    bool canAffordStep(const HexUnit& unit, int cost) const;
     void applyStep(HexUnit& unit, HexCoord from, HexCoord to, MovingGroup group);
     bool movePastEnemy(HexCoord from, HexCoord passed, HexCoord to, StackPositions& positions);
     void enterHex(HexCoord from, HexCoord to, StackPositions& positions);
     void discoverHazards(HexCoord from, HexCoord to);
     void vehicleAttrition(HexUnit& unit, int cost) const;
+    /// What a unit starts and stops doing when it arrives in a hex.
     void settleIn(HexUnit& unit, HexCoord hex) const;
 
+    int wholeAllowance(const HexUnit& unit) const;
     int railStepCost(HexCoord from, HexCoord to, MovingGroup group) const;
     int unbridgedRiverCost(const HexUnit& unit, HexCoord from, HexCoord to) const;
     bool fitsOnRoad(MovingGroup group, int stackingThere) const;
@@ -217,7 +226,8 @@ private:
     bool hasPontoonBetween(HexCoord a, HexCoord b) const;
     int roadStepCost(const HexUnit& unit, HexCoord from, HexCoord to) const;
     int terrainStepCost(const HexUnit& unit, HexCoord from, HexCoord to) const;
-    int addHexsideCosts(const HexUnit& unit, HexCoord from, HexCoord to, int cost) const;
+    /// None when one of them cannot be crossed.
+    std::optional<int> hexsideFeaturesCost(const HexUnit& unit, HexCoord from, HexCoord to) const;
     int hexsideCost(const HexUnit& unit, HexsideFeature feature) const;
     int underGroundCondition(const HexUnit& unit, int cost) const;
 };
