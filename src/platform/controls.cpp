@@ -69,7 +69,9 @@ Controls Controls::nested(QBoxLayout::Direction direction) {
 Controls Controls::group(std::string_view title) {
     auto* frame = new QGroupBox(toQString(title));
     box->addWidget(frame);
-    return Controls(new QVBoxLayout(frame));
+    auto* inner = new QVBoxLayout(frame);
+    inner->setAlignment(Qt::AlignTop);
+    return Controls(inner);
 }
 
 Controls Controls::field(std::string_view label) {

@@ -37,7 +37,9 @@ void addSpacing(QTextDocument& document) {
             QTextTableFormat format = table->format();
             format.setBorderCollapse(true);
             format.setBorderBrush(Qt::gray);
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             format.setCellPadding(4);
+            format.setTopMargin(8);
             format.setBottomMargin(8);
             table->setFormat(format);
         }

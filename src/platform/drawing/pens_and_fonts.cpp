@@ -33,8 +33,7 @@ QFont newFont(std::string_view faceName, int cellHeight, QFont::Weight weight) {
     font.setWeight(weight);
     for (int size = cellHeight; size > 0; --size) {
         font.setPixelSize(size);
-        // Ascent and descent are each rounded up, which adds a pixel that no letter uses.
-        if (QFontMetrics(font).height() <= cellHeight + 1 && size < cellHeight) break;
+        if (QFontMetrics(font).height() <= cellHeight) break;
     }
     return font;
 }
