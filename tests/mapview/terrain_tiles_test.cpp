@@ -32,7 +32,7 @@ TEST_F(TerrainTiles, WoodsMakeRoomForRoadsAndRubbleDoesNot) {
     const int variant = hexVariant(hex, 6);
     map.hexes[hex].terrain = Terrain::Forest;
     EXPECT_TRUE(shows(ViewMode::Normal2D, "2DFeatures100.bmp", {variant * 36, 0, 36, 30}));
-    EXPECT_TRUE(shows(ViewMode::ZoomOut3D, "3DTrees50.bmp", {variant * 50, 0, 50, 31}, {0, -5}));
+    EXPECT_TRUE(shows(ViewMode::ZoomOut3D, "3DTrees50.bmp", {variant * 50, 0, 50, 16}, {0, -12}));
 
     add(hex, Primary, {D::Up, D::Down});
     const int tile = std::array{0, 4, 6, 7, 10, 12, 13, 14, 16}[hexVariant(hex, 9)];
@@ -117,8 +117,8 @@ TEST(RoadVariants, EveryListedTileLeavesItsRoadsOpen) {
 std::vector<Tile> tilesOfCover() {
     std::vector<Tile> tiles;
     using Table = std::span<const CoverTiles>;
-    for (Table table : {Table(tiles2d::lowCover), Table(tiles2d::highCover), Table(tiles3d::lowCover),
-                        Table(tiles3d::highCover)}) {
+    for (Table table :
+         {Table(tiles2d::lowCover), Table(tiles2d::highCover), Table(tiles3d::lowCover), Table(tiles3d::highCover)}) {
         for (const CoverTiles& cover : table) {
             for (int variant = 0; variant < variantCount; ++variant) tiles.push_back(cover.plain(variant));
             for (int tile = 0; cover.roadVariants && tile < cover.roadVariants->tileCount(); ++tile) {
@@ -152,7 +152,8 @@ TEST(TerrainArt, NoCoverRoadOrWatercourseIsBlank) {
                 const QImage picture = art.sheet(tile.sheet, scale).image().copy(tile.source(scale));
                 const std::span bytes(picture.constBits(), picture.sizeInBytes());
                 EXPECT_TRUE(std::ranges::any_of(bytes, std::identity{}))
-                    << terrainSheetFile(tile.sheet, scale, condition) << " at " << tile.cell.x() << ", " << tile.cell.y();
+                    << terrainSheetFile(tile.sheet, scale, condition) << " at " << tile.cell.x() << ", "
+                    << tile.cell.y();
             }
         }
     }
