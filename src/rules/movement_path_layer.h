@@ -8,7 +8,7 @@ namespace dunmarch {
 /// Routes, and the hexes that units can still reach this turn.
 ///
 /// A route is not the shortest one: the search is greedy and never steps away from its target. It goes through enemy
-/// hexes, and breaks ties by a generator of its own, seeded from the clock. A hex off the map or a position that does
+/// hexes, and breaks ties by a generator of its own, seeded from the clock. A start off the map or a position that does
 /// not exist gives an empty route that does not reach the target.
 class MovementPathLayer : public TurnStartLayer {
 public:
