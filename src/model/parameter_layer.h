@@ -88,6 +88,9 @@ public:
 
     // --- Roads, rivers and exits (queries/ground.cpp)
 
+    /// Is the question true of the hexside toward some neighbour?
+    bool anyHexside(HexCoord hex, bool (ParameterLayer::*question)(HexCoord, HexCoord) const) const;
+
     /// The hex has them, and the side to move knows it.
     bool knownObstacles(HexCoord hex) const;
     bool knownChemicals(HexCoord hex) const;

@@ -361,6 +361,14 @@ private:
     bool applyWeatherFile();
     void chooseGroundCondition(const PerGroundCondition<int>& percentages);
     HeapString applySupplyVariations(EventPositions& supplyChanges);
+    /// The date has come, the side is to move, and then one draw succeeds.
+    bool fallsDue(const GameDate& date, Side side, int percent) const {
+        return date <= clock.date && side == clock.sideToMove && eventRollSucceeds(percent);
+    }
+    /// Moves the record to the arrived groups when it falls due.
+    bool arriveIfDue(const ScheduledReinforcement& reinforcement, EventPositions& arrivals);
+    /// Destroys the record, and returns its line of the report.
+    HeapString takeRelease(const ReleaseEvent& release, EventPositions& releases);
     /// One draw against a record's chance.
     static bool eventRollSucceeds(int percent) { return randomUniform() < percent / 100.0; }
 };

@@ -14,4 +14,20 @@ bool ParameterLayer::reloadDataFiles() {
     return parameters.read(file) && othersRead;
 }
 
+bool ParameterLayer::isDaytime() const {
+    return (clock.date.hour >= parameters.dayStartHour && clock.date.hour < parameters.nightStartHour) || isDuskTurn();
+}
+
+bool ParameterLayer::isDawnTurn() const {
+    return parameters.hasDawnDuskTurns && clock.date.hour == parameters.dayStartHour;
+}
+
+bool ParameterLayer::isDuskTurn() const {
+    return parameters.hasDawnDuskTurns && clock.date.hour == parameters.nightStartHour;
+}
+
+bool ParameterLayer::isMidnightTurn() const {
+    return clock.date.hour < parameters.nightTurnHours;
+}
+
 }  // namespace dunmarch
