@@ -132,7 +132,11 @@ void Canvas::stroke(const QPainterPath& path, const Stroke& style) {
     // Qt follows curves only to a fraction of a unit, which is too coarse for the ground plan.
     constexpr double enlargement = 50;
     QPen pen(style.colour, style.width * enlargement, Qt::SolidLine, style.cap, Qt::RoundJoin);
-    if (!style.dashes.isEmpty()) pen.setDashPattern(style.dashes);
+    if (!style.dashes.isEmpty()) {
+        pen.setDashPattern(style.dashes);
+        // A round join would swell a short dash on a bend into a disc.
+        pen.setJoinStyle(Qt::BevelJoin);
+    }
     const QTransform enlarge = QTransform::fromScale(enlargement, enlargement);
     fill(enlarge.inverted().map(QPainterPathStroker(pen).createStroke(enlarge.map(path))), style.colour);
 }
