@@ -28,7 +28,7 @@ std::uint32_t seedOf(const Tile& tile) {
 }  // namespace
 
 double length(QPointF vector) {
-    return std::hypot(vector.x(), vector.y());
+    return std::sqrt(QPointF::dotProduct(vector, vector));
 }
 
 QPainterPath pathThrough(const QPolygonF& points) {

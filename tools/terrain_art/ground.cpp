@@ -57,7 +57,8 @@ void washHex(Canvas& canvas, const QColor& colour, double blotchiness = 0.05) {
             canvas.fill(plan::roundedHex(2), blotch);
         }
     });
-    for (QPointF speck : canvas.scatter(canvas.byView(0.13, 0.07), [](QPointF) { return true; })) {
+    for (int specks = canvas.isOblique() ? 420 : 150; specks > 0; --specks) {
+        const QPointF speck{canvas.random(-1, 1), canvas.random(-1, 1)};
         const QColor grain = canvas.chance(0.5) ? QColor(255, 255, 235, 26) : QColor(50, 60, 30, 15);
         canvas.ellipse(canvas.project(speck), canvas.byView(0.8, 1.4), 0.7, grain);
     }
