@@ -35,6 +35,8 @@ public:
 protected:
     void createModelessDialogs() override;
     void setStartStep() { aiStep = startStep(gameState); }
+    /// This is the one computer that starts and ends the current phase.
+    bool runsThePhase() const { return hasCommandControl() || isPbemLocal(); }
 
 private:
     /// What the dialog shows, and so what confirming it means.
@@ -53,6 +55,8 @@ private:
     // ai/step_loop.cpp
     bool chooseAction();
     bool chooseFire();
+    bool chooseAirMission();
+    bool chooseAssault();
     bool aiMoveStep();
     void recordMove(const MoveAction& move);
     void showMove(const MoveAction& move);

@@ -48,6 +48,7 @@ QImage DirectDrawWindow::shownPicture() const {
 }
 
 void DirectDrawWindow::presentRect(const QRect& rect) {
+    if (drawingSuspended) return;
     viewport()->update(rect & clientRect());
 }
 

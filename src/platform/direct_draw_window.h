@@ -24,6 +24,9 @@ public:
     /// the `resizeEvent` of a client area that has outgrown them.
     explicit DirectDrawWindow(QWidget* parent = nullptr, QSize surfaceSize = {});
 
+    /// While set, subclasses leave their surfaces as they are. Whoever clears it has the window redrawn.
+    bool drawingSuspended = false;
+
     void createSecondBackSurface();
     /// In back-surface coordinates, and usually larger than the client area.
     const QImage& backSurface(BackSurface which) const;

@@ -56,7 +56,7 @@ public:
     /// Empties the battle and all that shows it.
     void resetBattle();
     /// Drops all that the map and the panel hold of a battle. Call it when one has been read, before any box opens.
-    void forgetFormerBattle();
+    virtual void forgetFormerBattle();
     /// Refreshes everything after a battle was read. False stops the caller.
     virtual bool onBattleLoaded();
     /// Forgets and hides what belongs to the last command, before a new phase or battle.
@@ -104,6 +104,8 @@ public:
     void clearUndoHexes();
     void cancelAssault();
     void clearFireLine(HexCoord from, HexCoord to);
+    /// For a run of actions too quick to watch: nothing is drawn, scrolled, animated or heard meanwhile.
+    void setDrawingSuspended(bool suspended) { mapView->drawingSuspended = infoPanel->drawingSuspended = suspended; }
     void updateStatusBar();
     void updateWindowTitle();
 
@@ -184,7 +186,7 @@ public:
     bool panelListenerEnabled = true;
     bool useAlternateFire = false;
     /// The hexes last shown as reachable.
-    ReachableHexes pathHexes;
+    PathTree pathHexes;
 
 protected:
     virtual void onCreate();
@@ -222,6 +224,7 @@ private:
     void showShadeFromSelection(bool (*qualifies)(const HexUnit&));
     void onPhaseReportHexChosen(HexCoord hex);
 
+    bool showsBlasts() const { return mapView->is3D() && !mapView->drawingSuspended; }
     int pickSoundVariant(SoundKind kind, int count);
     void playWeaponSound(UnitType type, WeaponSound sound);
     void playBackgroundFile(std::string_view name);

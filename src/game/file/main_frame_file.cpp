@@ -173,7 +173,7 @@ bool MainFrameFile::readScenarioFile(const HeapString& file) {
 
     WaitCursor hourglass;
     HeapString report;
-    const bool started = gameState.startScenario(in, chosen.automatic, chosen.fogOfWar, report, chosen.rules);
+    const bool started = gameState.startScenario(in, chosen.control, chosen.fogOfWar, report, chosen.rules);
     forgetFormerBattle();
     hourglass.restore();
     if (started) {
@@ -257,7 +257,7 @@ bool MainFrameFile::readBattle(std::istream& in) {
     forgetFormerBattle();
     hourglass.restore();
     if (!read) resetBattle();
-    const bool bothAutomatic = gameState.isAiControlled(0) && gameState.isAiControlled(1);
+    const bool bothAutomatic = gameState.isAutomatic(0) && gameState.isAutomatic(1);
     if (bothAutomatic && !continuousModeArmed) gameState.setManual(1);
     if (isStateSource()) recordFullBattle();
     onBattleLoaded();

@@ -7,7 +7,7 @@
 namespace dunmarch {
 namespace {
 
-enum Control { Manual, Automatic, AutomaticWithFog };
+enum Choice { Manual, Automatic, AutomaticWithFog };
 
 }  // namespace
 
@@ -45,7 +45,7 @@ ChooseDialog::ChooseDialog(QWidget* parent) : NewBattleDialog(parent, "ChooseDia
 NewBattleOptions ChooseDialog::options() const {
     NewBattleOptions result = sharedOptions();
     for (const Side side : bothSides) {
-        result.automatic[side] = control[side]->choice() != Manual;
+        result.control[side] = control[side]->choice() == Manual ? Control::Manual : Control::Automatic;
         result.fogOfWar[side] = control[side]->choice() == AutomaticWithFog;
     }
     result.localSide = result.fogOfWar[0] ? 1 : 0;

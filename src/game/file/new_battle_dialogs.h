@@ -1,7 +1,6 @@
 #pragma once
 
-#include "model/base/side.h"
-#include "model/battle/optional_rules.h"
+#include "ai/ai_analysis_layer.h"
 #include "platform/dialog.h"
 
 namespace dunmarch {
@@ -9,7 +8,7 @@ namespace dunmarch {
 class AdvantageSlider;
 
 struct NewBattleOptions {
-    PerSide<bool> automatic{};
+    PerSide<Control> control{};
     PerSide<bool> fogOfWar{};
     /// From -100 to 100; above 0 it favours side 0.
     int advantage = 0;

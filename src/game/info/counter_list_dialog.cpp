@@ -17,8 +17,7 @@ CounterListDialog::CounterListDialog(QWidget* parent, const SList<HexUnit>& unit
     list->setMinimumSize(420, 220);
     list->setGraphicalIcons(graphicalIcons);
     for (const HexUnit& unit : units) {
-        HeapString text = unit.unit->name;
-        if (unit.unit->parent != nullptr) text += ", " + unit.unit->parent->name;
+        HeapString text = unit.unit->nameWithParent();
         text += unit.has(Status::TravelMode) ? " (T)" : unit.has(Status::RailMode) ? " (R)" : "";
         list->addUnit(unit, text);
     }

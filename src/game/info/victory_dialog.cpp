@@ -21,13 +21,6 @@ void addLosses(Controls column, const LossTallies::Table& table, Side side, cons
 
 }  // namespace
 
-int victoryPoints(const GameState& battle) {
-    const Side side = battle.firstSide;
-    int points = battle.objectivePoints();
-    for (const PerSide<int>& lost : battle.lossPointTables().lossPoints) points += lost[otherSide(side)] - lost[side];
-    return points;
-}
-
 HeapString outcomeText(const ScenarioLayer& battle, int points) {
     const auto [majorDefeat, minorDefeat, minorVictory, majorVictory] = battle.victoryThresholds;
     const char* side = sideName(battle.firstSide);
@@ -55,7 +48,7 @@ VictoryDialog::VictoryDialog(QWidget* parent, const GameState& battle)
     }
 
     Controls result = bottom.group("Result");
-    const int points = victoryPoints(battle);
+    const int points = battle.victoryMargin();
     addValue(result, "First Side", sideName(battle.firstSide));
     addValue(result, "Objective Points", joinText(battle.objectivePoints()));
     addValue(result, "Total Points", joinText(points));

@@ -5,8 +5,6 @@
 
 namespace dunmarch {
 
-/// The first side's objective points, plus the loss points it has inflicted, less those it has suffered.
-int victoryPoints(const GameState& battle);
 /// "Israeli Minor Victory", "Draw" and so on. Defeat is tested first.
 HeapString outcomeText(const ScenarioLayer& battle, int points);
 

@@ -106,6 +106,7 @@ InfoPanel::Layout InfoPanel::layOut() const {
 // --- Drawing
 
 void InfoPanel::redraw() {
+    if (drawingSuspended) return;
     SurfaceDC dc(*this);
     painter->drawBackground(dc, clientRect());
     present();

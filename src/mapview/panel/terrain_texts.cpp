@@ -32,7 +32,7 @@ PanelLine supplyLine(const GameState& battle, HexCoord hex) {
     if (local > 0 && !battle.sidePlaysUnderFog(battle.clock.sideToMove)) {
         return {"Local Supply", joinText(local), yellow};
     }
-    const auto [first, second] = battle.ScenarioLayer::supplyLevel;
+    const auto [first, second] = battle.supplyLevel;
     if (battle.sidePlaysUnderFog(0)) return {"Supply", formatText("%s/%d", "??", second)};
     if (battle.sidePlaysUnderFog(1)) return {"Supply", formatText("%d/%s", first, "??")};
     return {"Supply", formatText("%d/%d", first, second)};

@@ -35,7 +35,7 @@ PanelText strengthText(const GameState& battle, const HexUnit& unit) {
 
 PanelText moraleText(const GameState& battle, const HexUnit& unit) {
     if (isFogged(battle, unit)) return {"Morale ?"};
-    const auto morale = static_cast<Quality>(battle.moraleLevel(unit));
+    const auto morale = static_cast<Quality>(moraleLevel(unit));
     return {morale > Quality::X ? joinText("Morale ", qualityLetter(morale)) : "No Morale",
             yellowIf(morale != unit.unit->quality)};
 }

@@ -34,7 +34,7 @@ void MapViewTerrain::redrawRect(const QRect& rect, TerrainLayer terrain) {
 void MapViewTerrain::renderRect(const QRect& rect, TerrainLayer terrain) {
     // What lies outside the window is drawn when it scrolls in.
     const QRect shown = rect & clientRectInMap();
-    if (shown.isEmpty()) return;
+    if (shown.isEmpty() || drawingSuspended) return;
 
     const ScopedClip clip(*this, shown);
     drawLayers(shown, terrain);

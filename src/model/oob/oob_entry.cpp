@@ -7,13 +7,25 @@
 
 namespace dunmarch {
 
-OobUnit* OobEntry::asUnit() { return isUnit() ? static_cast<OobUnit*>(this) : nullptr; }
-const OobUnit* OobEntry::asUnit() const { return isUnit() ? static_cast<const OobUnit*>(this) : nullptr; }
-Organization* OobEntry::asOrganization() { return isUnit() ? nullptr : static_cast<Organization*>(this); }
-const Organization* OobEntry::asOrganization() const { return isUnit() ? nullptr : static_cast<const Organization*>(this); }
+OobUnit* OobEntry::asUnit() {
+    return isUnit() ? static_cast<OobUnit*>(this) : nullptr;
+}
+const OobUnit* OobEntry::asUnit() const {
+    return isUnit() ? static_cast<const OobUnit*>(this) : nullptr;
+}
+Organization* OobEntry::asOrganization() {
+    return isUnit() ? nullptr : static_cast<Organization*>(this);
+}
+const Organization* OobEntry::asOrganization() const {
+    return isUnit() ? nullptr : static_cast<const Organization*>(this);
+}
 
 void OobEntry::collectByText(std::string_view text, std::vector<OobEntry*>& found) {
     if (name.contains(text)) found.push_back(this);
+}
+
+HeapString OobEntry::nameWithParent() const {
+    return parent != nullptr ? joinText(name, ", ", parent->name) : name;
 }
 
 bool OobEntry::containsEntry(const OobEntry& other) const {

@@ -56,6 +56,8 @@ public:
     virtual int largestId() const { return id; }
 
     Side side() const { return nationalitySide(nationality); }
+    /// "A Company, 1st Battalion"
+    HeapString nameWithParent() const;
     bool isCompanyOrPlatoon() const { return isAnyOf(echelon, Echelon::Company, Echelon::Platoon); }
 
     /// The other entry is this one or lies below it.

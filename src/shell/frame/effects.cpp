@@ -19,7 +19,7 @@ UnitType weaponTypeOf(const OobUnit& unit) {
 // --- Sounds
 
 void MainFrameBase::playSoundFile(std::string_view name) {
-    if (options.soundEffects) soundWindow.play(joinPath(soundFolder, name));
+    if (options.soundEffects && !mapView->drawingSuspended) soundWindow.play(joinPath(soundFolder, name));
 }
 
 int MainFrameBase::pickSoundVariant(SoundKind kind, int count) {
@@ -92,6 +92,7 @@ void MainFrameBase::stopBackgroundSound() {
 // --- Fire and explosions
 
 void MainFrameBase::showFire(const HexUnit& firer, HexCoord from, HexCoord target) {
+    if (mapView->drawingSuspended) return;
     const UnitType weapon = weaponTypeOf(*firer.unit);
     mapView->showActionMarkers();
     playWeaponSound(weapon, WeaponSound::Firing);
@@ -105,6 +106,7 @@ void MainFrameBase::showFire(const HexUnit& firer, HexCoord from, HexCoord targe
 }
 
 void MainFrameBase::showFireAtHelicopter(const HexUnit& firer, HexCoord from, HexCoord target) {
+    if (mapView->drawingSuspended) return;
     mapView->showActionMarkers();
     playWeaponSound(UnitType::AntiAircraft, WeaponSound::Firing);
     if (options.soundEffects || mapView->is3D()) mapView->animateFire(firer, from, target);
@@ -121,18 +123,18 @@ void MainFrameBase::showFireAtHelicopterFromStack(HexCoord from, int position, H
 
 void MainFrameBase::showAssaultEffects(HexCoord hex) {
     playAssaultSound();
-    if (mapView->is3D()) mapView->animateAssaultBlast(hex);
+    if (showsBlasts()) mapView->animateAssaultBlast(hex);
 }
 
 void MainFrameBase::showMineEffects(HexCoord hex, HexDirection hexside) {
     if (!gameState.testHexFlag(hex, anyMines) && hexside == HexDirection::None) return;
     playMineSound();
-    if (mapView->is3D() && gameState.isHexRevealed(hex)) mapView->animateMineBlast(hex, hexside);
+    if (showsBlasts() && gameState.isHexRevealed(hex)) mapView->animateMineBlast(hex, hexside);
 }
 
 void MainFrameBase::showBombingEffects(HexCoord hex, bool carpet) {
     playBombSound(carpet);
-    if (mapView->is3D()) mapView->animateBombBlast(hex);
+    if (showsBlasts()) mapView->animateBombBlast(hex);
 }
 
 // --- Clips

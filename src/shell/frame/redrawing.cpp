@@ -26,7 +26,7 @@ void MainFrameBase::markChangedAt(HexCoord hex) {
 
 void MainFrameBase::clearBlockingHex() {
     updateStatusBar();
-    const HexCoord blocking = gameState.blockingHex;
+    const HexCoord blocking = gameState.blockingHex();
     gameState.clearBlockingHex();
     redrawHex(blocking);
 }

@@ -44,7 +44,7 @@ void MainFrameBase::selectHexUnitsAndScroll(HexCoord hex, Selection positions, S
 }
 
 void MainFrameBase::scrollToHex(HexCoord hex, ScrollGoal goal) {
-    if (gameState.map.contains(hex)) mapView->scrollToHex(hex, goal);
+    if (gameState.map.contains(hex) && !mapView->drawingSuspended) mapView->scrollToHex(hex, goal);
 }
 
 void MainFrameBase::syncInfoPanelHex() {
@@ -120,12 +120,16 @@ void MainFrameBase::showReachableHexesOfSelection() {
 
     const WaitCursor hourglass;
     const bool hidden = gameState.sidePlaysUnderFog(gameState.occupyingSide(hotSpot()));
-    pathHexes = hidden ? ReachableHexes{} : gameState.reachableHexes(hotSpot(), positions);
-    mapView->setReachableHexes(pathHexes);
+    pathHexes = hidden ? PathTree{} : gameState.reachableHexes(hotSpot(), positions);
+    PairList hexes;
+    for (const PathNode& node : pathHexes) hexes.append(node.hex);
+    mapView->setReachableHexes(std::move(hexes));
 }
 
 PairList MainFrameBase::planMovePath(HexCoord start, HexCoord target) {
-    return gameState.pathFromReachable(pathHexes, start, target);
+    PairList route;
+    GameState::pathFromReachable(route, pathHexes, start, target);
+    return route;
 }
 
 }  // namespace dunmarch

@@ -113,7 +113,8 @@ std::vector<std::string> ModalScript::texts() const {
 
 void ModalScript::poll() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
+    // The computer's action box only holds its window still: nothing waits for it.
+    if (dialog == nullptr || dialog->objectName() == "AIDialog") return;
 
     const auto open = std::ranges::find_if(answered, [&](const Open& entry) { return entry.dialog == dialog; });
     if (open == answered.end()) {
