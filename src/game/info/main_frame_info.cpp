@@ -19,7 +19,7 @@ MainFrameInfo::MainFrameInfo() {
 }
 
 void MainFrameInfo::browsePlaces(PlaceListDialog&& dialog) {
-    dialog.selectionListener = [this](HexCoord hex) { selectHexAndScroll(hex, ScrollGoal::InView); };
+    dialog.selectionListener = hexBrowser();
     dialog.runModal();
 }
 
