@@ -52,7 +52,7 @@ bool StrategicPlanner::keepsCurrentTarget(const AiFormation& formation, HexCoord
     const AiOrder* order = orderOf(formation);
     if (order == nullptr) return false;
     if (order->has(OrderFlag::FromScenario)) return true;
-    return order->hasTarget() && battle.objectives[order->target].side() != formation.organization->side() &&
+    return order->hasTarget() && battle.occupyingSide(order->target) != formation.organization->side() &&
            hexDistance(formation.hqHex, order->target) < hexDistance(formation.hqHex, objective);
 }
 
