@@ -94,6 +94,8 @@ private:
 
     /// Returns by how much fatigue was to change: negative for a recovery.
     int recoverFatigue(HexUnit& unit) const;
+    /// One draw: from nothing to about twice the rate.
+    static int drawFatigue(int rate);
     int fatigueRecoveryRate() const;
     int fatigueRecoveryAmount(const HexUnit& unit) const;
     bool inNightFatigueWindow() const;

@@ -50,6 +50,9 @@ public:
     bool canCombineWith(const OobUnit& other) const;
 
     int maxRange() const { return std::max(hardRange, softRange); }
+    // An HQ and a supply unit keep these in place of their soft range.
+    int commandValue() const { return softRange; }
+    int supplyRange() const { return softRange; }
     StrengthCategory strengthCategory() const;
     bool countsMen() const { return strengthCategory() == StrengthCategory::Men; }
     /// The victory points for one step of strength.
