@@ -54,8 +54,6 @@ private:
     std::vector<const OobUnit*> entries;
 };
 
-enum class Interceptor { Fighters, Sams };
-
 /// "Air mission intercepted by enemy air units" or "... by enemy SAM units".
 const char* interceptionText(Interceptor interceptor);
 /// The air unit has flown for this turn; a single-use one, for good.

@@ -32,7 +32,7 @@ void CombatReporter::showShot(const ReactionShot& shot) {
 
 void CombatReporter::beforeOpportunityFire(const ReactionShot& shot) {
     rememberSelection(shot.targetHex);
-    fireDirection = frame.gameState.lastFire.targetPosition;
+    fireDirection = frame.gameState.lastFire.targetEdge;
     hadRubble = frame.gameState.testHexFlag(shot.targetHex, HexFlag::Rubble);
     showShot(shot);
 }

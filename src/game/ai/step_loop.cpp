@@ -48,7 +48,7 @@ bool MainFrameAI::chooseFire() {
     } else {
         showFireFromStack(aiHex, fire->firerPosition, fire->targetHex);
     }
-    recordFire(fire->firerPosition, aiHex, gameState.lastFire.targetPosition, fire->targetHex,
+    recordFire(fire->firerPosition, aiHex, gameState.lastFire.targetEdge, fire->targetHex,
                fire->targetIsFlyingHelicopter);
     popReportDelay();
     showInDialog(AiDialogState::ActionShown, fire->text);

@@ -67,7 +67,7 @@ struct UnitBoxTexts {
     std::vector<PanelText> statusWords;
 };
 
-UnitBoxTexts unitBoxTexts(GameState& battle, const HexUnit& unit, HexCoord hex);
+UnitBoxTexts unitBoxTexts(const GameState& battle, const HexUnit& unit, HexCoord hex);
 
 inline constexpr int detailNameCount = 7;
 

@@ -40,15 +40,15 @@ PanelText moraleText(const GameState& battle, const HexUnit& unit) {
             yellowIf(morale != unit.unit->quality)};
 }
 
-PanelText fireState(GameState& battle, const HexUnit& unit, HexCoord hex) {
+PanelText fireState(const GameState& battle, const HexUnit& unit) {
     if (unit.has(Status::HasFired)) return {"Has Fired", yellow};
-    if (!battle.canFire(unit, hex)) return {"Cannot Fire"};
+    if (!battle.canFire(unit)) return {"Cannot Fire"};
     return {unit.isUnmoved() ? "Not Fired" : "Has Moved"};
 }
 
-PanelText assaultState(GameState& battle, const HexUnit& unit, HexCoord hex) {
+PanelText assaultState(const GameState& battle, const HexUnit& unit) {
     if (unit.has(Status::HasAssaulted)) return {"Has Assaulted", yellow};
-    return {battle.canAssault(unit, hex) ? "Not Assaulted" : "Cannot Assault"};
+    return {battle.canAssault(unit) ? "Not Assaulted" : "Cannot Assault"};
 }
 
 QRgb movementColour(int left, int allowance) {
@@ -70,12 +70,12 @@ PanelText movementLeft(const GameState& battle, const HexUnit& unit) {
     return {joinText("Fire Ability ", battle.movementAllowanceOrMinimum(unit) - unit.movementUsed), colour};
 }
 
-PanelText stateText(GameState& battle, const HexUnit& unit, HexCoord hex) {
+PanelText stateText(const GameState& battle, const HexUnit& unit) {
     const bool isItsPhase = battle.isPhased() && unit.side() == battle.clock.sideToMove;
     const Phase phase = isItsPhase ? battle.clock.phase : Phase::Movement;
-    if (isAnyOf(phase, Phase::DefensiveFire, Phase::OffensiveFire)) return fireState(battle, unit, hex);
+    if (isAnyOf(phase, Phase::DefensiveFire, Phase::OffensiveFire)) return fireState(battle, unit);
     if (unit.has(PhaseMark::Attacking)) return {"Attacking", yellow};
-    if (phase == Phase::Assault) return assaultState(battle, unit, hex);
+    if (phase == Phase::Assault) return assaultState(battle, unit);
 
     PanelText movement = movementLeft(battle, unit);
     movement.text += unit.has(Status::RailMode) ? "R" : unit.has(Status::TravelMode) ? "T" : "";
@@ -150,11 +150,11 @@ Words statusWords(const GameState& battle, const HexUnit& unit, HexCoord hex) {
 
 }  // namespace
 
-UnitBoxTexts unitBoxTexts(GameState& battle, const HexUnit& unit, HexCoord hex) {
+UnitBoxTexts unitBoxTexts(const GameState& battle, const HexUnit& unit, HexCoord hex) {
     return {.name = nameText(battle, unit, hex),
             .strength = strengthText(battle, unit),
             .morale = moraleText(battle, unit),
-            .state = stateText(battle, unit, hex),
+            .state = stateText(battle, unit),
             .fatigue = fatigueText(battle, unit),
             .statusWords = statusWords(battle, unit, hex)};
 }
