@@ -57,16 +57,16 @@ void MainFrame::onMapRightClick() {
     clearBlockingHex();
     if (!mayGiveOrders()) return;
 
-    if (hasArtillerySelection()) {
-        fireArtilleryAt(target);
+    if (const auto battery = selectedArtillery()) {
+        fireWithArtillery(*battery, target);
     } else if (!isMoveMode()) {
-        fireSelectionAt(target);
+        fireFromHotSpot(target);
     } else if (gameState.clock.phase == Phase::Assault) {
         beginAssaultAt(target);
     } else if (showsEnemy(target) && isAdjacentToHotSpot(target)) {
         assaultByDrag(target);
     } else {
-        moveSelectionTo(target);
+        moveOrOrder(target);
     }
 }
 
@@ -79,11 +79,11 @@ void MainFrame::onMapDrag() {
     if (selectedPositions().empty()) {
         forceSelectHex(target);
     } else if (!isMoveMode()) {
-        fireSelectionAt(target);
+        fireFromHotSpot(target);
     } else if (contested && isAdjacentToHotSpot(target)) {
         assaultByDrag(target);
     } else {
-        moveSelectionAlongPath(target);
+        dragMoveOrOrder(target);
     }
 }
 
