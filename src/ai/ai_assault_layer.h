@@ -27,9 +27,9 @@ public:
     AssaultOutcome performAssault();
 
 private:
-    bool prepareAssault(HexCoord defendingHex);
-    bool mayAttackAcross(HexCoord from, HexCoord defendingHex) const;
-    bool oddsAreGoodEnough(HexCoord defendingHex);
+    bool prepareAssault(HexCoord hex);
+    bool mayAttackAcross(HexCoord from, HexCoord hex) const;
+    bool oddsAreGoodEnough(HexCoord hex);
 
     HexCoord assaultHex = noHex;
     HeapString assaultText;
