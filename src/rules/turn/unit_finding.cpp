@@ -64,7 +64,7 @@ void TurnStartLayer::advanceCursor() {
 
 std::optional<int> TurnStartLayer::nextUnvisitedUnit(auto canAct) {
     int position = 0;
-    for (const HexUnit& unit : stackAt(cursorHex)) {
+    for (HexUnit& unit : stackAt(cursorHex)) {
         ++position;
         if (std::ranges::find(visitedUnits, unit.unit) != visitedUnits.end()) continue;
         visitedUnits.push_back(unit.unit);
@@ -93,7 +93,7 @@ std::optional<int> TurnStartLayer::nextAssaultUnit() {
     for (auto [direction, next] : map.neighbors(cursorHex)) {
         std::optional<int> position;
         if (beginAssault(next).empty()) {
-            position = nextUnvisitedUnit([this](const HexUnit& unit) { return canAddToAssault(unit, cursorHex); });
+            position = nextUnvisitedUnit([this](HexUnit& unit) { return canAddToAssault(unit, cursorHex); });
         }
         clearAssault();
         if (position) return position;
