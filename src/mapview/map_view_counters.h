@@ -48,7 +48,9 @@ protected:
 private:
     static constexpr int markablePositions = 8;
 
-    void markSelection(std::span<const int> indexes);
+    /// For the hex that is, or is about to be, the hot spot.
+    void markSelection(HexCoord hex, std::span<const int> indexes);
+    int liftedCounters(HexCoord hex) const;
     bool showsPiles() const { return is3D() && countersOn; }
 
     // units/units_3d.cpp
@@ -59,15 +61,14 @@ private:
     void drawUnidentifiedMarker(HexCoord hex);
     void drawOwnedMarkers(HexCoord hex);
     void drawFigures(HexCoord hex);
+    void drawFigureAt(HexCoord hex, HexDirection edge);
     void drawFigure(const HexUnit& unit, int index, HexCoord hex);
-    void drawBridgeArrows3D(HexCoord hex);
     void drawPile(HexCoord hex);
     void drawCounterValues(const HexUnit& unit, QPoint centre);
 
     // units/overview_dots.cpp
-    void drawFortificationDots(ImageDC& dc, QSize size) const;
-    void drawUnitDots(ImageDC& dc, QSize size) const;
-    void drawObjectiveDots(ImageDC& dc, QSize size) const;
+    bool hasUnitDot(HexCoord hex) const;
+    void drawOverviewDots(ImageDC& dc, QSize size) const;
     void drawOrganizationRing(ImageDC& dc, QSize size) const;
     QPoint dotCentre(HexCoord hex, QSize size) const { return pixelToOverview(hexToPixel(hex), size); }
 

@@ -68,7 +68,7 @@ public:
     void setDivisionalMarkings(bool on) { setOption(divisionalMarkingsOn, on); }
     void setShowAiOrders(bool on) { setOption(aiOrdersOn, on); }
     void setShowLocalSupplyValues(bool on) { setOption(supplyValuesOn, on); }
-    void setGraphicalUnitIcons(bool on);
+    void setGraphicalUnitIcons(bool on) { setOption(iconsOn, on); }
     void setSpecialMarkersOnTop(bool on);
     void setAlternativeHighlighting(bool on);
 
@@ -94,6 +94,9 @@ public:
     const BitmapSurface& nationSheet(Nationality nationality, ViewMode mode) const;
 
 protected:
+    /// Of a larger stack, only so many counters are drawn.
+    static constexpr int maxCountersShown = 4;
+
     void drawLayers(const QRect& rect, TerrainLayer terrain) override;
     /// The stacks and markers of a block of hexes.
     virtual void drawUnits(HexRect block);
@@ -152,7 +155,9 @@ private:
     void setOption(bool& option, bool on);
     void showHighlight(UnitHighlight type);
     bool isCommandedLocally(const OobEntry& unit) const;
+    bool canFireAt(const PlacedUnit& firer, const HexUnit& target, HexCoord targetHex) const;
     bool hasSpecialMarker(HexCoord hex) const;
+    bool hasSiteMarker(HexCoord hex) const { return shownSupplySource(hex) != noSide || shownAirDefence(hex) != noSide; }
 
     SymbolScale symbolScale() const {
         return viewMode() == ViewMode::ZoomOut2D ? SymbolScale::Small : SymbolScale::Large;
@@ -163,8 +168,6 @@ private:
     void drawUnidentifiedStack(HexCoord hex);
     void drawSpecialMarkers(HexCoord hex);
     void drawSiteMarkers(HexCoord hex);
-    void drawEngineerBridgeArrows(HexCoord hex);
-    void drawObjective(HexCoord hex);
     void drawLocalSupplyValues(HexRect block);
 
     NationSheets nationSheets2DSmall{symbols2DSmallFile};

@@ -34,6 +34,11 @@ constexpr QRect symbolCellRect(int cell, int size = symbolCellSize) {
     return {cell % symbolCellsPerRow * size, cell / symbolCellsPerRow * size, size, size};
 }
 
+/// Where a cell is drawn that is centred on a point.
+constexpr QRect squareAround(QPoint centre, int size) {
+    return {centre.x() - size / 2, centre.y() - size / 2, size, size};
+}
+
 /// Of the 2D sheets.
 enum class SymbolScale { Large, Small };
 

@@ -16,7 +16,12 @@ Icon iconIndex(const HexUnit& unit);
 int unitIconCell(const HexUnit& unit);
 
 Figure counterIndex(const HexUnit& unit);
-/// A cell of the general 3D sheets, facing Up: add the `directionIndex` of the facing.
+/// A cell of the general 3D sheets, facing Up: add `facingIndex`.
 int unitCounterCell(const HexUnit& unit);
+
+/// Up when a file has given the unit no proper facing.
+inline int facingIndex(const HexUnit& unit) {
+    return unit.facing.isSingle() ? directionIndex(unit.facing) : 0;
+}
 
 }  // namespace dunmarch
