@@ -112,7 +112,7 @@ protected:
     int symbolCellHeight() const { return symbolCellWidth(); }
     QPoint symbolCellOrigin(int cell) const;
 
-    /// One centred line of white text over the map, in the view mode's size, with its baseline at `point`.
+    /// One centred line of outlined white text over the map, in the view mode's size, with its baseline at `point`.
     void drawMapText(QPainter& dc, QPoint point, std::string_view text) const;
 
     /// Clips for `ScopedClip`: the hex itself, or the space that a pile of counters takes above it; both less what

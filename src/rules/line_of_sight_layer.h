@@ -21,6 +21,19 @@ public:
     /// Why the last failed test that wanted a reason failed.
     const HeapString& message() const { return losMessage; }
 
+    /// Puts `blockingHex` back when it goes out of scope: for tests of sight that the player has not asked for.
+    class KeepBlockingHex {
+    public:
+        explicit KeepBlockingHex(const LineOfSightLayer& battle) : battle(battle), kept(battle.lastBlockingHex) {}
+        KeepBlockingHex(const KeepBlockingHex&) = delete;
+        KeepBlockingHex& operator=(const KeepBlockingHex&) = delete;
+        ~KeepBlockingHex() { battle.lastBlockingHex = kept; }
+
+    private:
+        const LineOfSightLayer& battle;
+        HexCoord kept;
+    };
+
 protected:
     /// Of the square around the hex that holds all within `maxVisibility`.
     OccupiedHexes occupiedHexesInSightRange(HexCoord hex) const {

@@ -46,7 +46,7 @@ void paintCard(QPainter& painter, const QRect& outline, const CounterPaint& pain
 
 void paintCounter3D(QPainter& painter, int size, const CounterPaint& paint) {
     const bool full = size == counter3DSize;
-    const QRect top = full ? QRect(4, 12, 56, 36) : QRect(3, 3, 27, 21);
+    const QRect top = full ? QRect(4, 12, 56, 36) : QRect(3, 4, 27, 20);
     const int thickness = counter3DThickness * size / counter3DSize;
 
     const QColor edge = paint.rim.value_or(paint.face).darker(135);

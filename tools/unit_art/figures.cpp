@@ -251,8 +251,8 @@ std::map<Figure, Miniature> models() {
     using F = Figure;
     const QVector3D onTruckBed(-4, 0, deck);
     return {
-        {F::Infantry, Miniature().add(rifleman(), {1.5F, 4.8F, 0}).add(rifleman(), {-2.5F, -4.8F, 0})},
-        {F::MachineGun, machineGun()},
+        {F::Infantry, Miniature().addPair(rifleman(), 4.8F).enlarged()},
+        {F::MachineGun, machineGun().enlarged()},
         {F::Halftrack, armoredHalftrack()},
         {F::FieldGun, fieldGun()},
         {F::TankDestroyer,
@@ -267,25 +267,25 @@ std::map<Figure, Miniature> models() {
         {F::HeavyGun, gunCarriage(4).add(barrel({12, 0, 8}, 1.35F), {0, 0, 7.5F})},
         {F::Truck, flatTruck().add(tilt())},
         {F::TruckWithGun, towing(flatTruck().add(tilt()))},
-        {F::Skier, skier()},
+        {F::Skier, skier().enlarged()},
         {F::HorseTeam, horseTeam()},
-        {F::Engineer, engineer()},
+        {F::Engineer, engineer().enlarged()},
         {F::AntiTankGun, gunCarriage(2.5F).add(shield(7.5F)).add(barrel({14, 0, 0}, 0.65F), {0, 0, 5.2F})},
         {F::RocketLauncher, gunCarriage(2.8F).add(rocketRack(), {0, 0, 4})},
         {F::SoftHalftrack, flatHalftrack().add(tilt())},
         {F::HalftrackWithGun, towing(armoredHalftrack())},
         {F::AaTruck, flatTruck().add(aaGuns(), onTruckBed)},
-        {F::Mortar, mortar()},
+        {F::Mortar, mortar().enlarged()},
         {F::TrackedRockets, trackedHull().add(rocketRack(), {-1, 0, deck})},
         {F::AaGun, crossMount().add(aaGuns(), {0, 0, 3})},
         {F::AaTank, trackedHull().add(aaGuns(), {-1, 0, deck}, 1.1F)},
-        {F::Motorcycle, twoWheeler(2.8F, 2).block(Paint, {-4, 4}, 3, {3, 7})},
+        {F::Motorcycle, twoWheeler(2.8F, 2).block(Paint, {-4, 4}, 3, {3, 7}).enlarged()},
         {F::Carrier, trackedHull()
                          .block(Paint, {-9, 7}, 10, {deck, 9}, {0, 3})
                          .rod(Canvas, {0, 0, 9}, {0, 0, 10.4F}, 2)
                          .rod(Steel, {0, 0, 11}, {6, 0, 11}, 0.5F)},
         {F::Cavalry, horse().add(rider(9))},
-        {F::Bicycle, twoWheeler(3.3F, 0.7F)},
+        {F::Bicycle, twoWheeler(3.3F, 0.7F).enlarged()},
         {F::Ship, ship()},
         {F::Helicopter, helicopter()},
         {F::SupplyTruck, flatTruck().add(crates())},

@@ -90,7 +90,7 @@ void paintCompass(QPainter& painter) {
 }
 
 void paintEngineerBridge(QPainter& painter, HexDirection direction) {
-    fillOutlined(painter, pointing(arrow(7, 10).translated(0, -11), direction, {16, 16}), QColor(bridgeBlue));
+    fillOutlined(painter, pointing(arrow(10, 9).translated(0, -10), direction, {16, 16}), QColor(bridgeBlue));
 }
 
 // --- Badges, for lists, the information panel and the status bar

@@ -19,8 +19,8 @@ constexpr float viewAngle = 30;
 QColor colourOf(Material material, const QColor& paint) {
     switch (material) {
         case Material::Paint: return paint;
-        case Material::Cloth: return paint.darker(112);
-        case Material::Canvas: return paint.lighter(135);
+        case Material::Cloth: return paint.lighter(108);
+        case Material::Canvas: return QColor::fromHsv(paint.hue(), paint.saturation() * 2 / 3, paint.value() + 28);
         case Material::Steel: return 0xff4c5056;
         case Material::Rubber: return 0xff2c2c2e;
         case Material::Skin: return 0xfff0c098;

@@ -28,6 +28,8 @@ public:
     Miniature& add(const Miniature& part, QVector3D offset = {}, float scale = 1);
     /// The part, moved to the left, and its mirror image on the right.
     Miniature& addPair(const Miniature& part, float y = 0);
+    /// Men are shown larger than life beside the vehicles.
+    Miniature enlarged() const { return Miniature().add(*this, {}, 1.18F); }
     /// Pointing backward.
     Miniature reversed() const;
 

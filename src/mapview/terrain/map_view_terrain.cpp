@@ -145,7 +145,11 @@ void MapViewTerrain::drawMapText(QPainter& dc, QPoint point, std::string_view te
         case ViewMode::Normal2D: dc.setFont(fonts[1]); break;
         default: dc.setFont(fonts[0]); break;
     }
-    drawTextAt(dc, point, text, Qt::white, Qt::AlignHCenter | Qt::AlignBaseline);
+    const Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignBaseline;
+    for (QPoint offset : {QPoint(1, 1), QPoint(-1, 1), QPoint(0, -1)}) {
+        drawTextAt(dc, point + offset, text, Qt::black, alignment);
+    }
+    drawTextAt(dc, point, text, Qt::white, alignment);
 }
 
 }  // namespace dunmarch

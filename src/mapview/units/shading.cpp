@@ -65,14 +65,14 @@ bool MapView::isVisibleFromHotSpot(HexCoord hex) const {
 }
 
 bool MapView::isInCommandRange(HexCoord hex) const {
-    const int radius = gameState.commandRadius(shadeSource->unit);
+    const int radius = GameState::commandRadius(shadeSource->unit);
     return radius == 0 || hexDistance(hex, shadeSource->hex) <= radius;
 }
 
 bool MapView::isInMaximumRange(HexCoord hex) const {
     const OobUnit& entry = *shadeSource->unit.unit;
     const int distance = hexDistance(shadeSource->hex, hex);
-    if (entry.isHq()) return distance <= gameState.commandRadius(shadeSource->unit);
+    if (entry.isHq()) return distance <= GameState::commandRadius(shadeSource->unit);
     return distance <= entry.maxRange() && distance >= std::min(entry.hardMinRange, entry.softMinRange);
 }
 

@@ -159,7 +159,7 @@ void MapViewUnits::drawObjectiveValue(HexCoord hex, const QFont& font) {
 void MapViewUnits::drawLocalSupplyValues(HexRect block) {
     SurfaceDC dc(*this);
     for (HexCoord hex : block) {
-        if (const int level = gameState.supplyLevel(hex); level != 0) {
+        if (const int level = gameState.supplyLevelAt(hex); level != 0) {
             drawMapText(dc, hexToPixel(hex) + QPoint(0, halfRowHeight() / 2), std::to_string(level));
         }
     }
