@@ -17,7 +17,9 @@ protected:
         bool operator==(const Film&) const = default;
     };
 
-    Animations() { show(BattleBuilder{}.unit(firer, armor()).unit(firer, artillery()).unit(target, infantry().side(1))); }
+    Animations() {
+        show(BattleBuilder{}.unit(firer, armor()).unit(firer, artillery()).unit(target, infantry().side(1)));
+    }
 
     Film play(const std::function<void()>& animation) {
         const QImage before = view.shownPicture();
@@ -73,7 +75,7 @@ TEST_F(Animations, TheFireLineComesAndGoes) {
         view.showActionMarkers();
         EXPECT_EQ(view.shownPicture().pixelColor((onScreen(firer) + onScreen(target)) / 2), Qt::red);
 
-        battle.lastFire.firingHex = battle.lastFire.targetHex = noHex;
+        battle.clearLastFire();
         view.redrawLineBetween(firer, target);
         EXPECT_EQ(view.shownPicture(), before);
     }

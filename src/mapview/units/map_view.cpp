@@ -44,7 +44,7 @@ void MapView::showActionMarkers() {
 }
 
 void MapView::drawActionMarkers() {
-    if (const HexCoord hex = gameState.assaultTarget(); isSet(hex) && assaultMarkerShown) {
+    if (const HexCoord hex = gameState.defendingHex(); isSet(hex) && assaultMarkerShown) {
         drawSymbol(is3D() ? cell3D::assault : cell2D::target, hexToPixel(hex));
     }
     if (const HexCoord hex = gameState.blockingHex(); isSet(hex)) {
