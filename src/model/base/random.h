@@ -34,10 +34,8 @@ double randomUniform();
 /// One draw: 1 to n with equal chance.
 int randomInt(int n);
 /// One draw: true with that chance.
-inline bool percentRoll(int percent) { return percent > randomUniform() * 100; }
-/// One draw: the quotient, rounded up with a chance equal to its fraction.
-inline int randomQuotient(int dividend, int divisor) {
-    return dividend / divisor + (dividend % divisor > randomUniform() * divisor ? 1 : 0);
+inline bool percentRoll(int percent) {
+    return percent > randomUniform() * 100;
 }
 
 /// Chooses uniformly among candidates that are met one by one. It never draws from the global generator.

@@ -61,7 +61,7 @@ HeapString TurnStartLayer::recoverAirUnitLosses(EventPositions& replenishedAirUn
         const int missing = unit.fullStrength() - unit.strength;
         if (unit.side() != clock.sideToMove || missing <= 0 || unit.has(Status::Broken)) continue;
 
-        const int gain = percentRoll(percent) ? randomQuotient(percent * missing, 100) : 0;
+        const int gain = percentRoll(percent) ? randomRound(percent * missing, 100) : 0;
         if (gain == 0) continue;
         unit.strength += gain;
         replenishedAirUnitPositions.push_back(position);

@@ -88,7 +88,7 @@ bool TurnStartLayer::recoverLosses(HexUnit& unit) const {
 
     const double hundredths = randomUniform() * (missing + 1) * parameters.unitRecovery[clock.sideToMove] *
                               replacementFactor(unit.unit->quality) * 2;
-    const int gain = randomQuotient(static_cast<int>(hundredths), 100);
+    const int gain = randomRound(static_cast<int>(hundredths), 100);
     if (gain <= 0) return false;
 
     unit.strength += std::min(gain, missing);

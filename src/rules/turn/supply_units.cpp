@@ -73,7 +73,7 @@ bool LogisticsLayer::blocksSupplyUnits(HexCoord hex) const {
 
 void LogisticsLayer::consumeSupply(const HexUnit& unit, const LocatedUnit& source) {
     HexUnit& supplier = *source.unit;
-    const int amount = randomQuotient(unit.strength, unit.unit->countsMen() ? 100 : 10);
+    const int amount = randomRound(unit.strength, unit.unit->countsMen() ? 100 : 10);
     drawnSupplyHexes.appendOnce(source.hex);
 
     if (amount < supplier.strength) {
