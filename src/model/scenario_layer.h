@@ -268,6 +268,8 @@ public:
     HeapString mapFileName;
     HeapString oobFileName;
     HeapString parameterFileName;
+    /// While it is set, `readState` fails when one of those names leaves the game folder. For texts from other people.
+    bool confineDataFiles = false;
 
     HexMap map;
     OrderOfBattle orderOfBattle;

@@ -60,6 +60,7 @@ public:
     void markChanged(bool isChanged = true);
 
     bool canClose() override;
+    void forgetFormerBattle() override;
     bool onBattleLoaded() override;
     HeapString getStatusCaption() const override;
     /// Clears the ready flags of the side to move.
@@ -144,6 +145,8 @@ public:
     bool writePbemFile(std::ostream& out);
     /// Goes on with the game, and refreshes the frame itself: at once, or when the replay has ended.
     bool readPbemFile(std::istream& in);
+    /// Asks the player to take the seat.
+    void announceHotSeatPlayer(Side side);
     bool writeKeyedBattle(std::ostream& out);
     bool readKeyedBattle(std::istream& in);
 
@@ -173,11 +176,133 @@ protected:
     /// A caller has sent the battle key.
     virtual void onEncryptionKeyReceived() {}
 
-    void onCreate() override;
+    void onFileWritten() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class MessageDecoder;
+
+    /// Of the battle that a turn file brought.
+    enum class TurnStart { Resume, AfterReplay, WithoutReplay };
+    static constexpr const char* logFileName = "pbemail.yyy";
+
+    // frame/main_frame_mode.cpp, frame/recorder_hooks.cpp
+    /// Actions have somewhere to go.
+    bool isRecording() const { return playMode != PlayMode::Normal; }
+    void sendGameMessage(std::string_view message, PlayerId to);
+    void recordEach(const EventPositions& positions, void (MessageEncoder::*send)(int));
+    /// Reads a battle that someone else wrote. `onBattleLoaded` must follow; a failure leaves an empty battle.
+    bool readForeignBattle(std::istream& in, bool upgrade);
+    /// Turns the fog of a battle as the other side saw it into that for the local side.
+    void takeFogFromOtherSide(bool localSideWasFogged);
+
+    // frame/mode_commands.cpp
+    void bindModeCommands();
+    void onEmailPlay();
+    void startLoggedPlay(PlayMode mode);
+    void onRecordBattle();
+    void onResync();
+    void onRestartReplay();
+    void endPlayMode();
+    void discardBattle();
+    bool openLogStream(const std::string& file, std::ios::openmode mode = std::ios::trunc);
+    void closeLogStream();
+
+    // frame/replay.cpp
+    void replayStep();
+    void continueReplay(int delay);
+    void failReplayRecord();
+    void stopReplayOnEscape();
+    void showReplayReport(std::string_view text);
+    void suspendReplay();
+    void closeReplay();
+    void finishReplay();
+    void playOnAfterReplay();
+
+    // email/email_play.cpp
+    bool checkSideKey();
+    bool unpackTurnFile(const TurnFile& file);
+    bool offerReplay();
+    bool loadPbemBattle(TurnStart start);
+    void beginReceivedTurn(HexCoord hex);
+    void discardPbemBattle();
+
+    // network/session_commands.cpp
+    std::optional<ConnectionRecord> chooseConnection();
+    bool createTransport();
+    void abandonSession(std::string_view error, std::string_view caption = "Direct Play Error");
+    void enterSession(bool sameSide);
+    void endNetworkPlay();
+    void onNewEncryptionKey();
+    void onCommunicationDialog();
+    void onMultiPlayerDialog();
+    void sendChat();
+
+    // network/receiving.cpp
+    void onReceiveMessages();
+    void onSystemMessage(const TransportMessage& message);
+    void onPlayerLeft(PlayerId id, std::string_view name);
+    void onHostChanged(PlayerId host);
+    void sendFullState(PlayerId to);
+    void endPhaseAsTold();
+
+    // network/players.cpp
+    PlayerId localPlayerId() const;
+    void resetRoster();
+    void addPlayer(const HeapString& name, Side side, PlayerId id);
+    void removePlayer(PlayerId id);
+    void sendRosterTo(PlayerId id);
+    void swapRosterSides();
+    void resetAssignments();
+    void setPlayerOrganizations(PlayerId id, Side side, std::vector<int> organizations);
+    void makeCommander(int position, Side side);
+    void setPlayerReady(PlayerId id);
+    void onPlayerChangedSide(Side side, PlayerId id, std::string_view name);
+    /// Brings the players dialog, the map's highlight and the turn timer into step with `players`.
+    void onRosterChanged();
+    void tellPlayer(std::string_view text);
+    void onMultiDialogSelect();
+    void assignOrganization();
+    void unassignOrganization();
+    void promoteCommander();
+    void switchPlayerSide();
+
+    // network/turn_timer.cpp
+    void onSetTimer();
+    void onTimerTick();
+    void showLastMinute();
+
+    std::unique_ptr<MessageEncoder> encoder;
+    /// The log of an e-mail or hot-seat turn, or the recording.
+    std::ofstream logStream;
+
     std::ifstream replayStream;
+    QTimer replayTimer;
+    std::optional<WaitCursor> replayHourglass;
+    bool replayReportsShown = true;
+    bool reportDelayPushed = false;
+
+    PerSide<HeapString> sideKeys;
+    /// Whose turn the last turn file brought.
+    Side turnFileSide = 0;
+
+    /// There is one exactly while a session is open.
+    std::unique_ptr<DirectPlayTransport> transport;
+    QTimer receiveTimer;
+    /// The time at which a received phase end began, until it has been carried out.
+    std::optional<GameClock> endingPhase;
+    HeapString battleKey;
+    bool sameSideAsHost = false;
+    PlayerRoster players;
+
+    /// 0 when the turn timer is off.
+    int timerMinutes = 0;
+    QTimer turnTimer;
+    bool hadCommandControl = false;
+
+    std::unique_ptr<CommDialog> commDialog;
+    std::unique_ptr<MultiDialog> multiDialog;
+    std::unique_ptr<ReportOKDialog> networkReport;
 };
 
 }  // namespace dunmarch

@@ -215,8 +215,7 @@ NewBattleOptions MainFrameFile::askNewBattleOptions() {
 
 void MainFrameFile::greetHotSeatPlayer() {
     const Side side = gameState.clock.sideToMove;
-    if (mapView->beepOnError) beep();
-    showMessage(this, formatText("Ready for %s player", sideName(side)), "Hot-Seat Play");
+    announceHotSeatPlayer(side);
     setLocalSide(side);
     gameState.setFogOfWar(side, false);
     gameState.setFogOfWar(otherSide(side), true);

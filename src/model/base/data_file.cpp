@@ -28,14 +28,23 @@ std::optional<fs::path> findInFolder(const fs::path& folder, const fs::path& nam
     return folder / *match;
 }
 
-}  // namespace
-
-std::optional<fs::path> findDataFile(std::string_view name) {
+fs::path portablePath(std::string_view name) {
     std::string portableName(name);
     std::ranges::replace(portableName, '\\', '/');
+    return portableName;
+}
 
+}  // namespace
+
+bool staysInGameFolder(std::string_view name) {
+    const fs::path path = portablePath(name);
+    // The system would end the name at a zero byte, and so could see a ".." that is not seen here.
+    return !path.is_absolute() && std::ranges::count(path, "..") == 0 && name.find('\0') == name.npos;
+}
+
+std::optional<fs::path> findDataFile(std::string_view name) {
     std::optional<fs::path> found = fs::path();
-    for (const fs::path& part : fs::path(portableName)) {
+    for (const fs::path& part : portablePath(name)) {
         found = findInFolder(*found, part);
         if (!found) return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/base/data_file.h"
 #include "model/scenario/record_tag.h"
 #include "model/scenario_layer.h"
 
@@ -232,6 +233,7 @@ bool ScenarioLayer::readHeader(std::istream& in) {
     skipLine(in);
     for (HeapString& name : names) name.readLine(in);
     if (in.fail()) return false;
+    if (confineDataFiles && !std::ranges::all_of(names, staysInGameFolder)) return false;
     mapFileName = names[0];
     oobFileName = names[1];
     parameterFileName = names[2];
