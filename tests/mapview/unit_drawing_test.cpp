@@ -46,11 +46,21 @@ TEST_F(UnitDrawing, AnUnidentifiedStackHidesWhatItHolds) {
 TEST_F(UnitDrawing, EveryMarkerShowsInEveryView) {
     using enum HexFlag;
     const std::vector<std::function<void()>> changes{
-        [&] { battle.objectives[here] = {100, Nationality::Israeli}; },
-        [&] { battle.supplyGrid[here] = {1, 50}; },
-        [&] { battle.airDefenceGrid[here] = {0, 5}; },
-        [&] { battle.deceptionStacks[here].push(unitAt({30, 30})); },
-        [&] { battle.markMove(here, {3, 4}); },
+        [&] {
+            battle.objectives[here] = {100, Nationality::Israeli};
+        },
+        [&] {
+            battle.supplyGrid[here] = {1, 50};
+        },
+        [&] {
+            battle.airDefenceGrid[here] = {0, 5};
+        },
+        [&] {
+            battle.deceptionStacks[here].push(unitAt({30, 30}));
+        },
+        [&] {
+            battle.markMove(here, {3, 4});
+        },
     };
     for (ViewMode mode : allViewModes) {
         const BattleBuilder bare = stackOf(0).unit({30, 30}, infantry());
@@ -61,7 +71,8 @@ TEST_F(UnitDrawing, EveryMarkerShowsInEveryView) {
             seen.push_back(view.shownPicture());
             bare.buildInto(battle);
         };
-        for (HexFlag flag : {Improved, Trench, Pillbox, Bunker, Mines1, Mines2, Mines3, Obstacles, Chemicals, Impassible}) {
+        for (HexFlag flag :
+             {Improved, Trench, Pillbox, Bunker, Mines1, Mines2, Mines3, Obstacles, Chemicals, Impassible}) {
             battle.setHexFlag(here, flag);
             expectSomethingNew();
         }
@@ -69,6 +80,20 @@ TEST_F(UnitDrawing, EveryMarkerShowsInEveryView) {
             change();
             expectSomethingNew();
         }
+    }
+}
+
+TEST_F(UnitDrawing, AnEngineerBridgeShowsOnTheWaterThatItSpans) {
+    constexpr HexCoord water{3, 4};
+    for (ViewMode mode : allViewModes) {
+        show(stackOf(0)
+                 .terrain(water, Terrain::Water)
+                 .unit(here, engineers().with(Capability::BridgeEngineer).facing(HexDirection::Down)),
+             mode);
+        const auto waterPicture = [&] { return redrawn().copy(squareAround(onScreen(water), view.halfRowHeight())); };
+        const QImage open = waterPicture();
+        unitAt(here).set(Status::HasBridge);
+        EXPECT_NE(waterPicture(), open) << toInt(mode);
     }
 }
 
@@ -97,7 +122,8 @@ TEST_F(UnitDrawing, PartialRedrawsAndScrollingMatchAFullRedraw) {
     for (bool piles : {true, false}) {
         for (ViewMode mode : allViewModes) {
             BattleBuilder builder = stackOf(6).objective({4, 4}, 150, 0).elevation({3, 4}, 3).elevation({4, 7}, 12);
-            for (HexCoord hex : HexRect{0, 39, 7, 9}) builder.unit(hex, armor().side(hex.x % 2)).unit(hex, headquarters());
+            for (HexCoord hex : HexRect{0, 39, 7, 9})
+                builder.unit(hex, armor().side(hex.x % 2)).unit(hex, headquarters());
             show(builder, mode);
             view.set3DCounters(piles);
             view.setDivisionalMarkings(true);
@@ -128,7 +154,14 @@ TEST_F(UnitDrawing, PartialRedrawsAndScrollingMatchAFullRedraw) {
 
 TEST_F(UnitDrawing, ClicksLeafThroughAPileAndLeaveNoRemnants) {
     for (ViewMode mode : {ViewMode::Normal3D, ViewMode::ZoomOut3D}) {
-        show(stackOf(0).unit(here, armor()).unit(here, infantry()).unit(here, artillery()).unit(here, engineers()).unit(here, headquarters()).unit(here, supplyUnit()), mode);
+        show(stackOf(0)
+                 .unit(here, armor())
+                 .unit(here, infantry())
+                 .unit(here, artillery())
+                 .unit(here, engineers())
+                 .unit(here, headquarters())
+                 .unit(here, supplyUnit()),
+             mode);
         std::vector<QImage> seen;
         for (int lifted = 0; lifted <= 6; ++lifted) {
             click(here);
@@ -174,7 +207,11 @@ TEST_F(UnitDrawing, AFigureShowsItsFacingAndSelection) {
 }
 
 TEST_F(UnitDrawing, TheOverviewHasADotForEachShownStackAndObjective) {
-    show(stackOf(1).unit({20, 20}, armor().side(1)).unit({30, 5}, armor().side(1)).spotted({20, 20}, 0).objective({9, 30}, 50, 1));
+    show(stackOf(1)
+             .unit({20, 20}, armor().side(1))
+             .unit({30, 5}, armor().side(1))
+             .spotted({20, 20}, 0)
+             .objective({9, 30}, 50, 1));
     battle.setFogOfWar(1, true);
     MemoryDC dc({120, 120});
     view.drawOverview(dc, {120, 120});

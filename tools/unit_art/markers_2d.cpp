@@ -16,7 +16,7 @@ constexpr QRgb sandbags = 0xffd8b878;
 // --- Fieldworks
 
 void paintMines(QPainter& painter, int strength) {
-    fillOutlined(painter, stroked(disc(cellMiddle, ringRadius), 1.6, {3, 2.3}), QColor(signalRed));
+    painter.fillPath(stroked(disc(cellMiddle, ringRadius), 2.4, {2.3, 1.23}), QColor(signalRed));
     for (int i = 0; i < strength; ++i) {
         const QPointF mine =
             atBearing(cellMiddle, (strength == 2 ? 90 : 0) + 360 * i / strength, strength > 1 ? 5.8 : 0);
@@ -72,8 +72,9 @@ void paintDamage(QPainter& painter) {
     paintShellBurst(painter, {16, 16}, 7);
 }
 
-void paintTarget(QPainter& painter) {
-    fillOutlined(painter, gunSight(cellMiddle, 10, 2), QColor(signalRed));
+/// No larger than what is redrawn around the end of a line of fire.
+void paintTarget(QPainter& painter, SymbolScale scale) {
+    fillOutlined(painter, gunSight(cellMiddle, scale == SymbolScale::Large ? 9 : 7.3, 2), QColor(signalRed));
 }
 
 void paintDeception(QPainter& painter, Side side) {
@@ -157,7 +158,7 @@ void drawMarkers2D(CellSheet& sheet, SymbolScale scale) {
     marker(cell2D::pillbox, paintPillbox);
     marker(cell2D::obstacles, paintObstacles);
     marker(cell2D::damagedHexside, paintDamage);
-    marker(cell2D::target, paintTarget);
+    marker(cell2D::target, [&](QPainter& painter) { paintTarget(painter, scale); });
     marker(cell2D::chemicals(scale), paintChemicals);
     for (int strength : {1, 2, 3}) {
         marker(cell2D::mines(strength), [&](QPainter& painter) { paintMines(painter, strength); });
