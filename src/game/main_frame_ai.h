@@ -37,6 +37,8 @@ protected:
     void setStartStep() { aiStep = startStep(gameState); }
     /// This is the one computer that starts and ends the current phase.
     bool runsThePhase() const { return hasCommandControl() || isPbemLocal(); }
+    /// Sounds and records it. `position` is the aircraft's in `airUnits`.
+    void announceInterception(int position, Interceptor interceptor);
 
 private:
     /// What the dialog shows, and so what confirming it means.

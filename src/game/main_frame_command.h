@@ -31,9 +31,9 @@ protected:
     // --- Fire (command/fire_orders.cpp). With Alt held, the units fire for as long as they can.
 
     void fireFromHotSpot(HexCoord target);
-    /// The unit that is selected in the artillery dialog.
-    std::optional<UnitPlace> selectedArtillery() const;
-    void fireWithArtillery(UnitPlace battery, HexCoord target);
+    bool hasArtillerySelection() const;
+    /// With the unit that is selected in the artillery dialog; there must be one.
+    void fireWithArtillery(HexCoord target);
 
     // --- What orders share (command/main_frame_command.cpp). Each of the checks shows its refusal.
 
@@ -49,13 +49,13 @@ protected:
 
 private:
     using UnitOrder = HeapString (UnitCommandLayer::*)(HexCoord, Selection);
-    using AfterOrder = void (MainFrameCommand::*)(HexCoord, StackPositions);
+    using AfterOrder = void (MainFrameCommand::*)(HexCoord, Selection);
 
     struct FireOrder {
         HexCoord from;
         StackPositions firers;
         HexCoord target;
-        FireKind kind = FireKind::Normal;
+        Munition munition = Munition::Ordinary;
     };
 
     // command/main_frame_command.cpp
@@ -69,12 +69,12 @@ private:
     void bindUnitOrder(Command id, const char* remoteRefusal, UnitOrder order, AfterOrder after,
                        UpdateHandler update = {});
     std::optional<StackPositions> beginOrder(std::string_view remoteRefusal);
-    void afterStackChange(HexCoord hex, StackPositions positions);
-    void afterTaskChange(HexCoord hex, StackPositions positions);
-    void afterTurning(HexCoord hex, StackPositions positions);
-    void afterShifting(HexCoord hex, StackPositions positions);
-    void afterModeChange(HexCoord hex, StackPositions positions);
-    void afterRailDamage(HexCoord hex, StackPositions positions);
+    void afterStackChange(HexCoord hex, Selection positions);
+    void afterTaskChange(HexCoord hex, Selection positions);
+    void afterTurning(HexCoord hex, Selection positions);
+    void afterShifting(HexCoord hex, Selection positions);
+    void afterModeChange(HexCoord hex, Selection positions);
+    void afterRailDamage(HexCoord hex, Selection positions);
     void onCombineBreakdown();
     void onReconSpotting();
     void onRemoveFromMap();
@@ -104,6 +104,7 @@ private:
     void fireRepeatedly(const FireOrder& order, int targetPosition);
 
     // command/air_missions.cpp. An index is a position in the battle's `airUnits`.
+    HexUnit& airUnit(int index) { return *gameState.airUnits.atPosition(index); }
     void onAirMission();
     void flyAirMission(HexCoord target, int index);
     void flyReconMission(HexCoord target, int index);

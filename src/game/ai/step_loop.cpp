@@ -207,17 +207,21 @@ void MainFrameAI::executeFire() {
     showInDialog(AiDialogState::ResultShown, seen ? report : "Fire on empty or unspotted hex", false);
 }
 
+void MainFrameAI::announceInterception(int position, Interceptor interceptor) {
+    const bool byFighters = interceptor == Interceptor::Fighters;
+    recordAirMission(byFighters ? noHex : HexCoord{gameState.map.columns(), gameState.map.rows()}, position,
+                     *gameState.airUnits.atPosition(position));
+    recordReport(interceptionText(interceptor));
+    playInterceptionSound(byFighters);
+}
+
 void MainFrameAI::executeAirMission() {
     const int position = airMission.airUnitIndex;
     const HexUnit& aircraft = *gameState.airUnits.atPosition(position);
     std::optional<Interceptor> interceptor;
     withDialogReports([&] { interceptor = followUp.launchAiAirMission(airMission); });
     if (interceptor) {
-        const bool byFighters = *interceptor == Interceptor::Fighters;
-        recordAirMission(byFighters ? noHex : HexCoord{gameState.map.columns(), gameState.map.rows()}, position,
-                         aircraft);
-        recordReport(interceptionText(*interceptor));
-        playInterceptionSound(byFighters);
+        announceInterception(position, *interceptor);
         showInDialog(AiDialogState::ResultShown, interceptionText(*interceptor));
         return;
     }

@@ -57,8 +57,8 @@ void MainFrame::onMapRightClick() {
     clearBlockingHex();
     if (!mayGiveOrders()) return;
 
-    if (const auto battery = selectedArtillery()) {
-        fireWithArtillery(*battery, target);
+    if (hasArtillerySelection()) {
+        fireWithArtillery(target);
     } else if (!isMoveMode()) {
         fireFromHotSpot(target);
     } else if (gameState.clock.phase == Phase::Assault) {

@@ -1,0 +1,86 @@
+#include "game/command/stack_dialogs.h"
+
+#include <QCursor>
+#include <algorithm>
+
+namespace dunmarch {
+
+namespace {
+
+/// "[120 Men] 1st Rifles", or under fog of war "[XXX Men] ...".
+HeapString unitLine(const ParameterLayer& battle, const HexUnit& unit, HexCoord hex) {
+    const StrengthCategory category = unit.unit->strengthCategory();
+    const HeapString name = battle.unitText(unit, hex, ReportReader::Owner);
+    if (battle.sidePlaysUnderFog(unit.side())) {
+        return formatText("[%s %s] %s", formationSizeSymbol(unit.strength), strengthNoun(category), name);
+    }
+    return formatText("[%d %s] %s", unit.strength, strengthNoun(category, unit.strength), name);
+}
+
+class TargetListBox : public HexUnitListBox {
+public:
+    TargetListBox(const FireRulesLayer& state, HexCoord from, Selection positions)
+        : HexUnitListBox(state), rules(state), firingHex(from), firers(positions.toPositions()) {}
+
+    bool isItemGreyed(int row) const override {
+        const HexUnit* target = unitAt(row);
+        if (target == nullptr) return false;
+        if (firers.empty()) return target->isFlyingHelicopter();
+        return std::ranges::any_of(rules.selectedUnits(firingHex, firers), [&](const HexUnit& firer) {
+            return !rules.validateFireAtUnit(firer, firingHex, *target, hex);
+        });
+    }
+
+private:
+    const FireRulesLayer& rules;
+    HexCoord firingHex;
+    /// None for an air strike.
+    StackPositions firers;
+};
+
+}  // namespace
+
+StackDialog::StackDialog(QWidget* parent, const char* name, std::string_view caption, const ParameterLayer& battle,
+                         HexCoord hex, HexUnitListBox* unitList)
+    : Dialog(parent, name, caption), list(body().add("units", unitList)) {
+    list->hex = hex;
+    list->setMinimumSize(560, 200);
+    for (const HexUnit& unit : battle.stackAt(hex)) list->addLine(unitLine(battle, unit, hex));
+}
+
+SelectionDialog::SelectionDialog(QWidget* parent, const ParameterLayer& battle, HexCoord hex, Selection selected)
+    : StackDialog(parent, "SelectionDialog", "Selection Dialog", battle, hex, new HexUnitListBox(battle)) {
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (int position : selected) {
+        if (QListWidgetItem* line = list->item(position - 1)) line->setSelected(true);
+    }
+}
+
+StackPositions SelectionDialog::selection() const {
+    StackPositions positions;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isSelected()) positions.push_back(row + 1);
+    }
+    return positions;
+}
+
+void SelectionDialog::onInitDialog() {
+    const QWidget& frame = *parentWidget();
+    const QPointF mouse = frame.mapFromGlobal(QCursor::pos());
+    positionAt(mouse.x() / frame.width(), mouse.y() / frame.height());
+}
+
+TargetDialog::TargetDialog(QWidget* parent, const FireRulesLayer& battle, HexCoord from, Selection firers,
+                           HexCoord target)
+    : StackDialog(parent, "TargetDialog", "Target Dialog", battle, target, new TargetListBox(battle, from, firers)) {
+    int row = 0;
+    while (row < list->count() && list->isItemGreyed(row)) ++row;
+    list->selectRow(row < list->count() ? row : -1);
+}
+
+int TargetDialog::targetPosition() const {
+    const int row = list->selectedRow();
+    return list->isItemGreyed(row) ? 0 : row + 1;
+}
+
+}  // namespace dunmarch
