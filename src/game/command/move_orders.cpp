@@ -82,7 +82,7 @@ void MainFrameCommand::moveAlongPath(HexCoord target) {
     PairList route;
     if (mapView->shadeMode() == ShadeMode::Reachable) {
         route = planMovePath(start, target);
-    } else if (Path path = gameState.findPath(start, target, *positions, PathMode::AsIs, Hazards::Risk);
+    } else if (Path path = gameState.findPath(start, target, *positions, PathMode::AsIs, Hazards::Avoid);
                path.reachesTarget()) {
         route = std::move(path.route);
     }

@@ -10,7 +10,7 @@ namespace {
 /// "[120 Men] 1st Rifles", or under fog of war "[XXX Men] ...".
 HeapString unitLine(const ParameterLayer& battle, const HexUnit& unit, HexCoord hex) {
     const StrengthCategory category = unit.unit->strengthCategory();
-    const HeapString name = battle.unitText(unit, hex, ReportReader::Owner);
+    const HeapString name = battle.unitText(unit, hex, ReportReader::Opponent);
     if (battle.sidePlaysUnderFog(unit.side())) {
         return formatText("[%s %s] %s", formationSizeSymbol(unit.strength), strengthNoun(category), name);
     }
