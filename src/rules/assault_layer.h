@@ -46,6 +46,8 @@ public:
     HeapString resolveAssault();
 
 private:
+    static constexpr const char* noDefendingHexText = "No defending hex has been specified";
+
     struct Attacker {
         HexUnit& unit;
         HexCoord hex;

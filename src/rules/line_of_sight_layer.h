@@ -12,7 +12,7 @@ public:
 
     /// After a failure, `blockingHex` names the hex that was in the way and, if a reason is wanted, `message` gives it.
     bool lineOfSight(HexCoord from, HexCoord to, bool wantReason) const;
-    /// The same test, leaving neither a reason nor a blocking hex behind.
+    /// The same test, leaving the reason and the blocking hex as they are.
     bool canSee(HexCoord from, HexCoord to) const;
 
     /// The hex that blocked the last test, or `noHex`. The map marks it.

@@ -4,19 +4,6 @@
 
 namespace dunmarch {
 
-TrackedUnits::TrackedUnits(const UnitStack& stack, Selection positions) {
-    for (const HexUnit& unit : stack.select(positions)) entries.push_back(unit.unit);
-}
-
-StackPositions TrackedUnits::positionsIn(const UnitStack& stack) const {
-    StackPositions positions;
-    for (const OobUnit* entry : entries) {
-        const auto found = std::ranges::find(stack, entry, &HexUnit::unit);
-        if (found != stack.end()) positions.push_back(stack.positionOf(*found));
-    }
-    return positions;
-}
-
 const char* interceptionText(Interceptor interceptor) {
     return interceptor == Interceptor::Fighters ? "Air mission intercepted by enemy air units"
                                                 : "Air mission intercepted by enemy SAM units";

@@ -42,18 +42,6 @@ public:
     virtual void afterDeception(HexCoord /*hex*/, const HeapString& /*report*/) {}
 };
 
-/// Some units of a hex, which can be found again after fire has eliminated or driven off others.
-class TrackedUnits {
-public:
-    TrackedUnits(const UnitStack& stack, Selection positions);
-
-    /// Of those that are still in the stack.
-    StackPositions positionsIn(const UnitStack& stack) const;
-
-private:
-    std::vector<const OobUnit*> entries;
-};
-
 /// "Air mission intercepted by enemy air units" or "... by enemy SAM units".
 const char* interceptionText(Interceptor interceptor);
 /// The air unit has flown for this turn; a single-use one, for good.

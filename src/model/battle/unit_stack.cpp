@@ -26,15 +26,21 @@ StackPositions UnitStack::allPositions() const {
     return positions;
 }
 
-SelectedUnits UnitStack::select(Selection positions) { return selectFrom<SelectedUnits>(units, positions); }
+SelectedUnits UnitStack::select(Selection positions) {
+    return selectFrom<SelectedUnits>(units, positions);
+}
 
 ConstSelectedUnits UnitStack::select(Selection positions) const {
     return selectFrom<ConstSelectedUnits>(units, positions);
 }
 
-HexUnit& UnitStack::push(HexUnit unit) { return insert(begin(), std::move(unit)); }
+HexUnit& UnitStack::push(HexUnit unit) {
+    return insert(begin(), std::move(unit));
+}
 
-HexUnit& UnitStack::append(HexUnit unit) { return insert(end(), std::move(unit)); }
+HexUnit& UnitStack::append(HexUnit unit) {
+    return insert(end(), std::move(unit));
+}
 
 HexUnit& UnitStack::insertAfter(const HexUnit& above, HexUnit unit) {
     return insert(std::next(units.locate(above)), std::move(unit));
@@ -84,6 +90,19 @@ void UnitStack::transfer(const HexUnit& unit, UnitStack& destination, const_iter
 
 void UnitStack::updateIndex() noexcept {
     if (indexWord != nullptr) *indexWord = empty() ? *indexWord & ~indexBit : *indexWord | indexBit;
+}
+
+TrackedUnits::TrackedUnits(const UnitStack& stack, Selection positions) {
+    for (const HexUnit& unit : stack.select(positions)) entries.push_back(unit.unit);
+}
+
+StackPositions TrackedUnits::positionsIn(const UnitStack& stack) const {
+    StackPositions positions;
+    for (const OobUnit* entry : entries) {
+        const auto found = std::ranges::find(stack, entry, &HexUnit::unit);
+        if (found != stack.end()) positions.push_back(stack.positionOf(*found));
+    }
+    return positions;
 }
 
 }  // namespace dunmarch

@@ -97,4 +97,16 @@ private:
     std::uint64_t indexBit = 0;
 };
 
+/// Some units of a hex, which can be found again after fire has eliminated or driven off others.
+class TrackedUnits {
+public:
+    TrackedUnits(const UnitStack& stack, Selection positions);
+
+    /// Of those that are still in the stack.
+    StackPositions positionsIn(const UnitStack& stack) const;
+
+private:
+    std::vector<const OobUnit*> entries;
+};
+
 }  // namespace dunmarch
