@@ -12,15 +12,6 @@
 
 namespace dunmarch {
 
-/// None when there are no candidates.
-inline std::optional<HexCoord> pickAtRandom(const std::vector<HexCoord>& candidates) {
-    std::optional<HexCoord> choice;
-    RandomPick pick;
-    for (HexCoord hex : candidates)
-        if (pick.accept()) choice = hex;
-    return choice;
-}
-
 /// One of the neighbours for which `isAcceptable(direction, hex)` holds.
 std::optional<HexCoord> pickNeighbor(const HexMap& map, HexCoord hex, auto isAcceptable) {
     std::optional<HexCoord> choice;
@@ -28,6 +19,28 @@ std::optional<HexCoord> pickNeighbor(const HexMap& map, HexCoord hex, auto isAcc
     for (auto [direction, next] : map.neighbors(hex))
         if (isAcceptable(direction, next) && pick.accept()) choice = next;
     return choice;
+}
+
+/// One of the acceptable hexes of a range.
+std::optional<HexCoord> pickAtRandom(const auto& hexes, auto isAcceptable) {
+    std::optional<HexCoord> choice;
+    RandomPick pick;
+    for (HexCoord hex : hexes)
+        if (isAcceptable(hex) && pick.accept()) choice = hex;
+    return choice;
+}
+
+/// None when there are no candidates.
+inline std::optional<HexCoord> pickAtRandom(const std::vector<HexCoord>& candidates) {
+    return pickAtRandom(candidates, [](HexCoord) { return true; });
+}
+
+/// The acceptable hex of a range that is nearest to the origin; of several, the first.
+std::optional<HexCoord> firstNearest(HexCoord origin, const auto& hexes, auto isAcceptable) {
+    std::optional<HexCoord> nearest;
+    for (HexCoord hex : hexes)
+        if ((!nearest || hexDistance(origin, hex) < hexDistance(origin, *nearest)) && isAcceptable(hex)) nearest = hex;
+    return nearest;
 }
 
 /// The acceptable hex of a range that is nearest to the origin, ties at random.
