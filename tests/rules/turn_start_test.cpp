@@ -70,7 +70,7 @@ TEST(UnitFinding, TheCursorOffersWhoeverCanActInThePhase) {
                           .unit(camp, infantry().name("A"))
                           .unit(camp, infantry().name("Moved").movementUsed(1))
                           .unit(camp, armor().name("B"))
-                          .unit({6, 5}, armor().name("Near"))
+                          .unit({4, 6}, armor().name("Near"))
                           .unit({6, 6}, infantry().name("Adjacent"))
                           .unit({6, 7}, infantry().side(1))
                           .spotted({6, 7}, 0)

@@ -75,8 +75,7 @@ bool SpottingLayer::canSpotForIndirectFire(const HexUnit& firer, HexCoord target
         return !unit.has(Status::Broken) && (formation == nullptr || formation->containsEntry(*unit.unit));
     };
     return std::ranges::any_of(occupiedHexesInSightRange(target), [&](HexCoord post) {
-        return occupyingSide(post) == firer.side() && stacks[post].any(canObserve) &&
-               lineOfSight(post, target, /*wantReason=*/false);
+        return occupyingSide(post) == firer.side() && stacks[post].any(canObserve) && canSee(post, target);
     });
 }
 
