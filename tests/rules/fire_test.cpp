@@ -241,6 +241,21 @@ TEST(FireResults, MissilesAreThreeTimesAsDeadlyUntilTheirTargetsLearn) {
     EXPECT_TRUE(says(battle.resolveFire(home, rear, first, 1, Munition::Ordinary), " 300< (arm 100%)|"));
 }
 
+TEST(FogOfWar, HidesAnUnspottedFirerAndTheOddsOfAnAssault) {
+    struct Foggy : ReactionFireLayer {
+        bool sidePlaysUnderFog(Side side) const override { return side == 1; }
+    };
+    auto battle = duel(infantry()).build<Foggy>();
+    battle.setLastFireForUnits(front, first, home, 1);
+    EXPECT_EQ(battle.lastFire.firingHex, noHex);
+    EXPECT_EQ(battle.lastFire.targetHex, home);
+    EXPECT_TRUE(says(battle.resolveFire(front, home, first, 1, Munition::Ordinary),
+                     "Range = <?|1> Modifier = 0%\n!      Fire =  312<| (inf 100%)>"));
+
+    battle.beginAssault(front);
+    EXPECT_EQ(battle.assaultOddsText(), "Unknown assault odds (Fog Of War)");
+}
+
 TEST(Demolition, TheFirstReadyEngineerSpendsItsTurnOnTheBridge) {
     const auto bridge = BattleBuilder{}
                             .parameters(fixedLosses)
