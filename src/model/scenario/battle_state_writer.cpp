@@ -4,7 +4,9 @@
 namespace dunmarch {
 namespace {
 
-void writeLine(std::ostream& out, const auto&... fields) { writeFields(out, fields...) << '\n'; }
+void writeLine(std::ostream& out, const auto&... fields) {
+    writeFields(out, fields...) << '\n';
+}
 
 void writeList(std::ostream& out, RecordTag tag, const auto& records) {
     for (const auto& record : records) writeLine(out, tag, record);
@@ -21,7 +23,9 @@ bool isBlank(const Cell& cell) {
     return cell == Cell{};
 }
 
-bool isBlank(const SideValueCell& cell) { return cell.side == noSide; }
+bool isBlank(const SideValueCell& cell) {
+    return cell.side == noSide;
+}
 
 void writeGrid(std::ostream& out, RecordTag tag, const auto& grid) {
     for (HexCoord hex : grid.allHexes()) {
@@ -34,6 +38,14 @@ void writeGridsOfSides(std::ostream& out, RecordTag tag, const auto& grids) {
         for (Side side : bothSides) {
             if (!isBlank(grids[side][hex])) writeLine(out, tag, hex, side, grids[side][hex]);
         }
+    }
+}
+
+/// Mines that were fired into a fortification are left out, as the reader would drop them.
+void writeHexFlags(std::ostream& out, const HexGrid<HexFlags>& grid) {
+    for (HexCoord hex : grid.allHexes()) {
+        const HexFlags flags = grid[hex].has(anyFortification) ? grid[hex].without(anyMinesOrObstacles) : grid[hex];
+        if (!flags.isEmpty()) writeLine(out, RecordTag::HexFlags, hex, flags);
     }
 }
 
@@ -54,14 +66,15 @@ bool ScenarioLayer::writeState(std::ostream& out) const {
     // A release ends its own line.
     for (const ReleaseEvent& release : releaseEvents) writeFields(out, RecordTag::Release, release);
     for (Side side : bothSides) {
-        for (const ReinforcementGroup& group : placementLists[side]) writeLine(out, RecordTag::ArrivedGroup, side, group);
+        for (const ReinforcementGroup& group : placementLists[side])
+            writeLine(out, RecordTag::ArrivedGroup, side, group);
     }
     writeGrid(out, RecordTag::TurnCounter, turnHexCounters);
     writeObjectives(out, objectives);
     writeGridsOfSides(out, RecordTag::Spotted, spotted);
     writeList(out, RecordTag::ExitedUnit, exitedUnits);
     writeList(out, RecordTag::EliminatedUnit, eliminatedUnits);
-    writeGrid(out, RecordTag::HexFlags, hexFlags);
+    writeHexFlags(out, hexFlags);
     writeList(out, RecordTag::AirUnit, airUnits);
     writeGrid(out, RecordTag::SupplyCell, supplyGrid);
     writeGrid(out, RecordTag::DamagedBridges, damagedBridgeMasks);
