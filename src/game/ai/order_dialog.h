@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ai/ai_order.h"
+#include "model/base/slist.h"
 #include "platform/dialog.h"
 
 namespace dunmarch {
