@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QLineEdit>
+
 #include "playmodes/main_frame_mode.h"
 #include "playmodes/messages/message_encoder.h"
 #include "support/battle_builder.h"
