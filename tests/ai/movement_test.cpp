@@ -141,7 +141,7 @@ TEST_F(AiMovement, ASpentUnitBeforeABridgeDoesNotChangeModeForEver) {
                       .unit({2, 5}, infantry().status(Status::Broken | Status::TravelMode).movementUsed(16))
                       .build<GameState>();
     order(battle, {6, 5});
-    EXPECT_LE(moveAll(battle).size(), 1U);
+    EXPECT_EQ(moveAll(battle).size(), 1U);
 }
 
 TEST_F(AiMovement, ASideWithoutOrdersPlacesItsArrivalsInEveryTurn) {
@@ -182,7 +182,6 @@ TEST_F(AiMovement, ScriptedBridgesAreForOwnEngineersAndSoundEvents) {
         SCOPED_TRACE(name);
         BattleBuilder builder = front();
         auto battle = addRiver(builder, 10)
-                          .unit({10, 5}, bridgeEngineers().status(Status::HasBridge).facing(HexDirection::Down))
                           .unit({10, 5}, bridgeEngineers())
                           .unit({12, 0}, bridgeEngineers().side(1).hardAttack(0).softAttack(0))
                           .build<GameState>();
@@ -192,6 +191,23 @@ TEST_F(AiMovement, ScriptedBridgesAreForOwnEngineersAndSoundEvents) {
         const auto action = battle.step();
         EXPECT_EQ(action ? action->text.substr(0, action->text.find('\n')) : "", text);
     }
+}
+
+TEST_F(AiMovement, ADemolitionDoesNotSelectTheUnitsOnTheFarBank) {
+    BattleBuilder builder = front();
+    auto battle = addRiver(builder, 10)
+                      .hexside({10, 5}, HexDirection::UpRight, HexsideFeature::LightBridge)
+                      .unit({10, 5}, engineers())
+                      .unit({11, 5}, infantry())
+                      .build<GameState>();
+    battle.aiBridgeEvents.append(
+        {.hex = {10, 5}, .direction = HexDirection::UpRight, .kind = AiBridgeEvent::Kind::Demolish});
+
+    const MoveAction action = battle.step().value();
+    EXPECT_THAT(action.text, StartsWith("Attempting damage at (10, 5)\n     Unit"));
+    EXPECT_EQ(action.hexsideDirection, HexDirection::UpRight);
+    EXPECT_THAT(action.route, ElementsAre(HexCoord{10, 5}, HexCoord{11, 5}));
+    EXPECT_THAT(action.positions, IsEmpty());
 }
 
 TEST_F(AiMovement, EncircledHelicoptersFlyOutWithoutLeavingTheMap) {

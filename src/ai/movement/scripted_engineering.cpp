@@ -91,7 +91,11 @@ Attempt ScriptedEngineering::scriptDemolish(const AiBridgeEvent& event) {
     if (!isDue(event)) return std::nullopt;
 
     Attempt action = attemptDamage(battle, *engineer, event.direction);
-    if (action && action->hexsideDirection.isValid() && across) action->route.append(*across);
+    if (action && action->hexsideDirection.isValid() && across) {
+        // The route takes in the far side, which has changed too; whoever stands there has not acted.
+        action->route.append(*across);
+        action->positions.clear();
+    }
     return action;
 }
 
