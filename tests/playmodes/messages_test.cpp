@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "platform/profile.h"
 #include "playmodes/main_frame_mode.h"
 #include "playmodes/messages/message_encoder.h"
 #include "support/battle_builder.h"
@@ -15,6 +16,13 @@ using testing::ElementsAre;
 
 /// The frame without the layers that give orders.
 class ModeFrame : public MainFrameMode {
+public:
+    ModeFrame() {
+        writeProfileInt("Options", "intro", 0);
+        createWindow();
+    }
+
+private:
     bool onNewDocument() override { return true; }
 };
 
