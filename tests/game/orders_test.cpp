@@ -1,0 +1,190 @@
+#include "frame_fixture.h"
+#include "platform/controls.h"
+
+namespace dunmarch {
+namespace {
+
+using testing::ElementsAre;
+
+class Orders : public FrameFixture {
+protected:
+    static constexpr HexCoord home{4, 4};
+    static constexpr HexCoord enemy{4, 3};
+
+    /// Enemies that cannot shoot back, so that no opportunity fire interrupts.
+    static UnitSpec harmless() { return infantry().side(1).hardAttack(0).softAttack(0); }
+    static BattleBuilder contact() { return BattleBuilder{}.unit(enemy, harmless()).spotted(enemy, 0); }
+
+    HexUnit& unitAt(HexCoord hex, int position = 1) { return *battle.stackAt(hex).unitAt(position); }
+    std::string status() const { return frame.statusBar->statusText().toStdString(); }
+    static ModalScript::Action choose(const char* list, int row) {
+        return [=](QDialog& dialog) { child<ListBox>(dialog, list).setCurrentRow(row); };
+    }
+};
+
+TEST_F(Orders, AStackMovesByDragAndKeyAndThenFires) {
+    open(contact().unit({4, 7}, armor().speed(30)));
+    selectStack({4, 7});
+    dragTo({4, 5});
+    press(Qt::Key_8, Qt::KeypadModifier);
+    ASSERT_EQ(battle.stackSize(home), 1) << status();
+    EXPECT_EQ(frame.hotSpot(), home);
+    EXPECT_TRUE(frame.changed);
+
+    script.answer("ReportOKDialog");
+    rightClick(enemy, Qt::ControlModifier);
+    EXPECT_TRUE(unitAt(enemy).has(Status::UnderFire)) << status();
+}
+
+TEST_F(Orders, UndoTakesBackAWholePathButNeverAnAssault) {
+    open(BattleBuilder{}.unit(enemy, harmless().strength(1)).spotted(enemy, 0).unit({4, 7}, armor().speed(30)));
+    selectStack({4, 7});
+    dragTo(home);
+    frame.changed = false;
+    press(Qt::Key_U);
+    ASSERT_EQ(battle.stackSize({4, 7}), 1);
+    EXPECT_TRUE(frame.changed);
+
+    selectStack({4, 7});
+    dragTo(home);
+    script.answerBox().answer("ReportOKDialog");
+    rightClick(enemy);
+    ASSERT_EQ(battle.defendingHex(), enemy);
+    run(Command::ResolveAssault);
+    press(Qt::Key_U);
+    EXPECT_EQ(battle.occupyingSide(enemy), 0);
+    EXPECT_FALSE(battle.isOccupied({4, 7}));
+}
+
+TEST_F(Orders, AMoveIntoAMinefieldIsAttacked) {
+    open(BattleBuilder{}.unit({4, 7}, armor()).hexFlags({4, 6}, HexFlag::Mines1));
+    selectStack({4, 7});
+    script.answer("ReportOKDialog");
+    dragTo({4, 6});
+    EXPECT_EQ(script.shown().at(0).caption, "Mine Attack Report");
+}
+
+TEST_F(Orders, ADragThatCommitsNobodyLeavesNoAssault) {
+    const HexCoord other{4, 5};
+    open(contact().unit(other, harmless()).spotted(other, 0).unit(home, infantry().status(Status::Disrupted)));
+    clickHex(other);
+    run(Command::BeginAssault);
+    ASSERT_EQ(battle.defendingHex(), other);
+
+    selectStack(home);
+    script.answerBox();
+    dragTo(enemy);
+    EXPECT_EQ(battle.defendingHex(), noHex);
+}
+
+TEST_F(Orders, UnitsCommittedBeforeARefusedOneChangeTheBattle) {
+    open(contact().unit(home, infantry()).unit(home, infantry().status(Status::Disrupted)));
+    clickHex(enemy);
+    run(Command::BeginAssault);
+    selectStack(home);
+    frame.changed = false;
+    run(Command::AddToAssault);
+    EXPECT_TRUE(unitAt(home).has(PhaseMark::Attacking));
+    EXPECT_TRUE(frame.changed);
+    EXPECT_EQ(status(), battle.lastAssaultMessage);
+}
+
+TEST_F(Orders, FireGoesToTheChosenTargetButNotToAGreyOne) {
+    open(contact()
+             .unit(enemy, harmless())
+             .unit(enemy, armor().side(1).hardAttack(0).softAttack(0))
+             .unit(home, infantry().hardAttack(0)));
+    selectStack(home);
+    script.answer("TargetDialog", choose("units", 2));
+    rightClick(enemy, Qt::ControlModifier);
+    EXPECT_FALSE(unitAt(home).has(Status::HasFired));
+
+    script.answer("TargetDialog", choose("units", 1)).answer("ReportOKDialog");
+    rightClick(enemy, Qt::ControlModifier);
+    EXPECT_FALSE(unitAt(enemy, 1).has(Status::UnderFire));
+    EXPECT_TRUE(unitAt(enemy, 2).has(Status::UnderFire));
+}
+
+TEST_F(Orders, RepeatedChemicalFireStopsWithTheLastRound) {
+    open(contact().unit({4, 7}, artillery().with(Capability::Chemical)));
+    battle.chemicalAmmo[0] = 1;
+    run(Command::UseAlternateFire);
+    selectStack({4, 7});
+    script.answer("AltFireDialog", [](QDialog& dialog) {
+        EXPECT_FALSE(child<QPushButton>(dialog, "mines").isEnabled());
+        click(dialog, "chemicals");
+    });
+    script.answer("ReportOKDialog");
+    rightClick(enemy, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(battle.chemicalAmmo[0], 0);
+}
+
+TEST_F(Orders, TheArtilleryDialogClosesWithItsLastBattery) {
+    open(contact().unit(home, infantry()).unit({4, 8}, artillery()));
+    press(Qt::Key_E);
+    const auto& dialog = child<QDialog>(frame, "ArtDialog");
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(frame.isMoveMode());
+
+    script.acceptOthers();
+    rightClick(enemy, Qt::AltModifier);
+    EXPECT_GT(script.shown().size(), 1U);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(frame.isMoveMode());
+    press(Qt::Key_E);
+    EXPECT_EQ(status(), "No artillery units available");
+}
+
+TEST_F(Orders, AnAirStrikeSpendsTheChosenAircraft) {
+    open(contact().unit(home, infantry()).airUnit(bomber().side(1)).airUnit(bomber()).airUnit(bomber()));
+    clickHex(enemy);
+    script.answer("AirMissionDialog", choose("aircraft", 0)).answer("ReportOKDialog");
+    press(Qt::Key_A);
+    EXPECT_TRUE(battle.airUnits.atPosition(2)->has(Status::MissionFlown)) << status();
+    EXPECT_FALSE(battle.airUnits.atPosition(3)->has(Status::MissionFlown));
+    EXPECT_TRUE(frame.changed);
+}
+
+TEST_F(Orders, OnlyAWholeDitchOrBridgeCanBeChosenForDamage) {
+    open(BattleBuilder{}.unit(home, engineers()));
+    selectStack(home);
+    run(Command::DamageBridge);
+    EXPECT_EQ(status(), "No valid bridge or AT ditch exists adjacent to current Hot Spot hex");
+
+    battle.antiTankDitchMasks[home] = HexDirection::Down;
+    script.cancel("BridgeDamageDialog",
+                  [](QDialog& dialog) { EXPECT_TRUE(child<QRadioButton>(dialog, "hexside3").isChecked()); });
+    run(Command::DamageBridge);
+
+    battle.setHexsideMask(home, HexDirection::Down);
+    script.cancel("BridgeDamageDialog",
+                  [](QDialog& dialog) { EXPECT_FALSE(child<QPushButton>(dialog, "ok").isEnabled()); });
+    run(Command::DamageBridge);
+}
+
+TEST_F(Orders, ACommandActsOnTheUnitsPickedInTheSelectionDialog) {
+    open(BattleBuilder{}.unit(home, infantry()).unit(home, infantry()));
+    clickHex(home);
+    script.answer("SelectionDialog", choose("units", 1));
+    press(Qt::Key_Space);
+    press(Qt::Key_D);
+    EXPECT_THAT(frame.selectedPositions(), ElementsAre(2));
+    EXPECT_FALSE(unitAt(home, 1).has(Status::DiggingIn));
+    EXPECT_TRUE(unitAt(home, 2).has(Status::DiggingIn));
+}
+
+TEST_F(Orders, AltOrdersTheWholeDivisionInsteadOfMoving) {
+    open(BattleBuilder{}
+             .organization("Corps", Echelon::Corps, 0)
+             .organization("Division", Echelon::Division, 0, "Corps")
+             .organization("Regiment", Echelon::Regiment, 0, "Division")
+             .unit(home, infantry().in("Regiment")));
+    selectStack(home);
+    rightClick({8, 8}, Qt::AltModifier);
+    EXPECT_TRUE(battle.isOccupied(home));
+    EXPECT_TRUE(map().showAiOrders());
+    EXPECT_EQ(map().highlightedOrganization(), &entryNamed(battle.orderOfBattle, "Division"));
+}
+
+}  // namespace
+}  // namespace dunmarch
