@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "game/app/game_app.h"
+#include "platform/profile.h"
 #include "support/battle_builder.h"
 #include "support/gui/game_folder.h"
 #include "support/gui/modal_script.h"
@@ -16,7 +18,6 @@ class FrameFixture : public testing::Test {
 protected:
     /// Opens the battle as it was built, with both sides played by hand.
     void open(const BattleBuilder& builder) {
-        frame.options.promptForScenario = false;
         frame.resize(1200, 900);
         frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
@@ -29,19 +30,19 @@ protected:
     MapView& map() const { return *frame.mapView; }
     QPoint pointOf(HexCoord hex) const { return map().hexToPixel(hex) - map().scrollOffset(); }
 
-    void clickHex(HexCoord hex) const { QTest::mouseClick(&map(), Qt::LeftButton, {}, pointOf(hex)); }
+    void clickHex(HexCoord hex) const { QTest::mouseClick(map().viewport(), Qt::LeftButton, {}, pointOf(hex)); }
     void selectStack(HexCoord hex) const {
         clickHex(hex);
-        QTest::mouseDClick(&map(), Qt::LeftButton, {}, pointOf(hex));
-        QTest::mouseRelease(&map(), Qt::LeftButton, {}, pointOf(hex));
+        QTest::mouseDClick(map().viewport(), Qt::LeftButton, {}, pointOf(hex));
+        QTest::mouseRelease(map().viewport(), Qt::LeftButton, {}, pointOf(hex));
     }
     void rightClick(HexCoord hex, Qt::KeyboardModifiers held = {}) {
         // Through the window, so that the application sees which keys are held.
-        QTest::mouseClick(frame.windowHandle(), Qt::RightButton, held, map().mapTo(&frame, pointOf(hex)));
+        QTest::mouseClick(frame.windowHandle(), Qt::RightButton, held, map().viewport()->mapTo(&frame, pointOf(hex)));
     }
     void dragTo(HexCoord hex) const {
-        QTest::mousePress(&map(), Qt::LeftButton, {}, pointOf(frame.hotSpot()));
-        QTest::mouseRelease(&map(), Qt::LeftButton, {}, pointOf(hex));
+        QTest::mousePress(map().viewport(), Qt::LeftButton, {}, pointOf(frame.hotSpot()));
+        QTest::mouseRelease(map().viewport(), Qt::LeftButton, {}, pointOf(hex));
     }
     void press(Qt::Key key, Qt::KeyboardModifiers held = {}) {
         frame.activateWindow();
@@ -50,9 +51,18 @@ protected:
     }
     void run(Command command) { EXPECT_TRUE(frame.commands.run(command)); }
 
+    /// Without the introduction and the prompt for a scenario.
+    static StartOptions quietStart() {
+        QApplication::setApplicationName("Dunmarch");
+        clearProfile();
+        writeProfileInt("Options", "intro", 0);
+        writeProfileInt("Options", "prompt", 0);
+        return {};
+    }
+
     GameFolder folder;
     ModalScript script;
-    GameApp game{StartOptions{}};
+    GameApp game{quietStart()};
     MainFrame& frame = game.frame();
     GameState& battle = frame.gameState;
 };
