@@ -84,9 +84,11 @@ bool MainFrameAI::aiMoveStep() {
 
     recordMove(*move);
     showMove(*move);
+    const GameClock begun = gameState.clock;
     withDialogReports([&] { followUp.afterAiMove(*move); });
     markChanged();
-    showInDialog(AiDialogState::ActionShown, move->text);
+    // The turn timer can end the phase while a report is open; the run must not go on for the other side.
+    if (gameState.clock == begun) showInDialog(AiDialogState::ActionShown, move->text);
     return true;
 }
 
@@ -150,11 +152,17 @@ void MainFrameAI::onActionConfirmed() {
     }
 
     setDrawingSuspended(aiDialog->delay() == 0);
+    // A hidden run that is shown again has its last actions still to draw.
+    if (aiDialog->delay() != 0 && sinceLastRedraw.isValid()) {
+        sinceLastRedraw.invalidate();
+        mapView->redrawAll();
+    }
     if (dialogState == AiDialogState::ActionShown) {
         executeAIAction();
     } else {
+        const GameClock begun = gameState.clock;
         if (aiStep != AiStep::Assaults) withDialogReports([this] { followUp.afterAiAttack(aiHex); });
-        runAISteps();
+        if (gameState.clock == begun) runAISteps();
     }
     if (mapView->drawingSuspended) showHiddenProgress();
 }

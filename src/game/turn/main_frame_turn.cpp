@@ -47,7 +47,8 @@ void MainFrameTurn::onNextTurnPhase() {
         onActivateAIMovement();
     } else if (!hasCommandControl()) {
         markPlayerReady();
-    } else if (confirmAdvance()) {
+    } else if (const GameClock asked = gameState.clock; confirmAdvance() && gameState.clock == asked) {
+        // The turn timer can end the phase while a question is open, and the next one is not this player's to end.
         endPhase(true);
     }
 }
@@ -63,7 +64,10 @@ bool MainFrameTurn::confirmAdvance() {
 
 bool MainFrameTurn::endPhase(bool record) {
     if (!MainFrameInfo::endPhase(record)) return false;
+    const GameClock ending = gameState.clock;
     autoSaveAndClear();
+    // The turn timer may have ended it while the auto save asked for a name.
+    if (gameState.clock != ending) return false;
     if (record) recordPhaseEnd();
     if (gameState.endPhase()) return beginPhase();
     endBattle();
@@ -143,6 +147,7 @@ void MainFrameTurn::runStrategyDecisions() {
     if (!byComputer) showMessage(this, "Strategy decision time reached", "Strategy Decision Point");
     while (const StrategyDecision* decision = gameState.dueStrategyDecision()) {
         const StrategyTaken taken = byComputer ? *takeDueStrategyDecision(gameState) : askStrategy(*decision);
+        if (taken.decisionPosition == 0) return;
         recordStrategyDecision(taken.decisionPosition, taken.strategyPosition);
         recordArrivals(taken.arrivals);
         if (!byComputer && !taken.arrivals.empty()) {
@@ -153,7 +158,10 @@ void MainFrameTurn::runStrategyDecisions() {
 
 StrategyTaken MainFrameTurn::askStrategy(const StrategyDecision& decision) {
     ViewStrategyDialog dialog(this, decision, hexBrowser());
+    const GameClock asked = gameState.clock;
     dialog.runModal();
+    // When the turn timer ended the phase meanwhile, the decision is put again, or has been taken since.
+    if (gameState.clock != asked || gameState.dueStrategyDecision() != &decision) return {};
     StrategyTaken taken{.decisionPosition = gameState.strategyDecisions.positionOf(decision),
                         .strategyPosition = dialog.chosenStrategy()};
     gameState.applyStrategy(decision, decision.strategies.atPosition(taken.strategyPosition), taken.arrivals);

@@ -64,6 +64,7 @@ bool MainFrameUnits::placeArrivedGroup(int position) {
     // The turn timer can end the phase while the dialog is open.
     if (group == nullptr || !hasCommandControl()) return false;
 
+    const GameClock begun = gameState.clock;
     bool anyTaken = false;
     bool anyLanded = false;
     while (!group->units.empty()) {
@@ -80,6 +81,7 @@ bool MainFrameUnits::placeArrivedGroup(int position) {
         mapView->redrawHexList(struckHexes);
         recordHexList(struckHexes);
         if (!placed.positions.empty()) showPlacement(placed);
+        if (gameState.clock != begun) return true;
     }
     gameState.placementList().unlink(*group);
     recordGroupPlaced(position);
@@ -141,9 +143,13 @@ void MainFrameUnits::onDeceptionUnits() {
     }
     const HexCoord target = hotSpot();
     DeceptionDialog dialog(this, gameState, target);
-    if (!dialog.runModal() || !dialog.chosen) return;
+    if (!dialog.runModal() || !dialog.chosen || !hasCommandControl()) return;
 
     const auto [unit, from, redeploy] = *dialog.chosen;
+    // A team mate may have moved the unit while the dialog was open.
+    const UnitStack& stack = (redeploy ? gameState.deceptionStacks : gameState.stacks)[from];
+    if (!stack.any([chosen = unit](const HexUnit& other) { return &other == chosen; })) return;
+
     const HeapString refusal = redeploy && !gameState.canRedeployDeception()
                                    ? "Deception Unit redeployment is not possible at this time"
                                    : gameState.deployDeceptionUnit(*unit, from, target, redeploy);

@@ -38,7 +38,9 @@ bool PhaseDialog::showReport() {
     picture->setPixmap(phasePicture());
     list->selectRow(-1);
     okButton()->setFocus();
-    return runModal();
+    // A dialog cannot be run from within its own loop. One that is still open now shows the newer report, and the
+    // caller that waits for it gets the answer.
+    return !isVisible() && runModal();
 }
 
 QPixmap PhaseDialog::phasePicture() const {

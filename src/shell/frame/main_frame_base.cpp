@@ -78,7 +78,8 @@ void MainFrameBase::bindBaseCommands() {
     commands.bindChecked(
         Command::MoveFireMode, [this] { moveMode = !moveMode; },
         [this] {
-            const bool firing = !isMoveMode();
+            // The event of the Ctrl key itself carries the modifiers as they were before it, so ask the keyboard.
+            const bool firing = moveMode == QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
             mapView->setCursorIndex(firing ? 1 : 0);
             return firing;
         });

@@ -40,7 +40,6 @@ void MainFrameBase::popReportDelay() {
 bool MainFrameBase::showCommandReport(const HeapString& report, Side side) {
     if (continuousMode || gameState.sidePlaysUnderFog(side)) return true;
 
-    if (phaseDialog->isVisible()) phaseDialog->accept();
     phaseDialog->setReport(joinText(sideName(side), " Command Report"), report);
     const bool accepted = !minimized && phaseDialog->showReport();
     infoPanel->refresh();
