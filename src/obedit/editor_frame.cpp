@@ -89,8 +89,8 @@ void EditorFrame::bindFileCommands() {
     commands.bind(About, [this] { onAbout(); });
 }
 
-void EditorFrame::showEvent(QShowEvent* event) {
-    DocumentFrame::showEvent(event);
+void EditorFrame::paintEvent(QPaintEvent* event) {
+    DocumentFrame::paintEvent(event);
     if (std::exchange(openAtStart, false)) QTimer::singleShot(0, this, [this] { openFirstFile(); });
 }
 

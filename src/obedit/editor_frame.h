@@ -7,7 +7,7 @@
 
 namespace dunmarch {
 
-/// The editor's main window. When first shown it opens `commandLineFile`, or asks for a file if that is empty.
+/// The editor's main window. When first painted it opens `commandLineFile`, or asks for a file if that is empty.
 class EditorFrame : public DocumentFrame {
 public:
     explicit EditorFrame(HeapString commandLineFile = {});
@@ -24,7 +24,7 @@ protected:
     FileDialogSpec getOpenSpec() override;
     FileDialogSpec getSaveSpec() override;
 
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The window and the File menu: editor_frame.cpp

@@ -178,6 +178,13 @@ TEST_F(Editor, AListWithoutAChoiceChangesNothing) {
     EXPECT_EQ(saved(), sample);
 }
 
+TEST_F(Editor, PassingThroughTheComponentFieldKeepsTheValues) {
+    script.answer("OrgUnitDialog",
+                  [](QDialog& dialog) { child<QComboBox>(dialog, "component").lineEdit()->editingFinished(); });
+    run(Edit, "Alpha");
+    EXPECT_EQ(saved(), sample);
+}
+
 TEST_F(Editor, RefusesACommaInAUnitsName) {
     script.cancel("OrgUnitDialog", [](QDialog& dialog) {
         type(dialog, "name", "A, B");

@@ -41,6 +41,8 @@ OrgUnitDialog::OrgUnitDialog(QWidget* parent, OobUnit unit)
     componentList->setEditable(true);
     componentList->setInsertPolicy(QComboBox::NoInsert);
     componentList->setCompleter(nullptr);
+    // Otherwise merely leaving the field would choose the component that it names, and replace the values.
+    disconnect(componentList->lineEdit(), &QLineEdit::editingFinished, componentList, nullptr);
     componentList->lineEdit()->setMaxLength(maxTextLength);
     addValueFields(column.group("Values").row());
     addFlagBoxes(column.group("Capabilities").row());
