@@ -148,6 +148,8 @@ void PanelPainter::drawUnidentifiedUnit(QPainter& dc, const QRect& box, Side sid
 
 void PanelPainter::drawUnitDetails(QPainter& dc, const QRect& box, std::span<const PanelText> names,
                                    std::span<const PanelLine> values) const {
+    // The top of the box is too light for white figures.
+    dc.fillRect(box.adjusted(4, 4, -4, -4), QColor(32, 35, 38, 215));
     for (int i = 0; i < detailNameCount; ++i) {
         const QPoint corner = box.topLeft() + QPoint(4, 3 + i * (namePlate.height() - 1));
         drawNamePlate(dc, corner, i < std::ssize(names) ? names[i] : PanelText{});

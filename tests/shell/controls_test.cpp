@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "shell/controls/organization_tree.h"
+#include "shell/dialogs/report_dialog.h"
+#include "shell/dialogs/rule_dialog.h"
+#include "support/battle_builder.h"
+#include "support/gui/modal_script.h"
+
+namespace dunmarch {
+namespace {
+
+TEST(OrganizationTree, ShowsOnlyTheOrganizationsOfTheSidesThatAreNotHidden) {
+    const auto battle = BattleBuilder{}
+                            .organization("Corps", Echelon::Corps, 0)
+                            .organization("Brigade", Echelon::Brigade, 0, "Corps")
+                            .organization("Enemy", Echelon::Corps, 1)
+                            .unit({1, 1}, infantry().in("Brigade"))
+                            .build();
+    OrganizationTree tree("All", battle.orderOfBattle.entries);
+    tree.groupByNation = true;
+    tree.hideSide[1] = true;
+    tree.fill();
+
+    ASSERT_EQ(tree.rootItem()->childCount(), 1);
+    EXPECT_EQ(tree.findItem(&battle.oobEntry("Enemy")), nullptr);
+    EXPECT_EQ(tree.findItem(&battle.oobEntry("Brigade"))->childCount(), 0);
+    tree.removeItem(tree.findItem(&battle.oobEntry("Corps")));
+    EXPECT_EQ(tree.findItem(&battle.oobEntry("Brigade")), nullptr);
+}
+
+TEST(OrganizationTree, MissingFlagsDoNotShiftTheOthers) {
+    ImageList images = starAndEchelonImages();
+    appendNationFlags(images);
+    EXPECT_EQ(std::ssize(images), flagImageIndex(Nationality::NorthKorean) + 1);
+}
+
+TEST(RuleDialog, ARuleWithoutABoxComesBackOffAndALockedDialogChangesNothing) {
+    const OptionalRules rules = Rule::NightFatigue | Rule::LockingZonesOfControl;
+    RuleDialog editable(nullptr, rules, RuleDialog::Access::Editable);
+    click(editable, "Recon Spotting");
+    EXPECT_EQ(editable.ruleMask(), Rule::NightFatigue | Rule::ReconSpotting);
+    click(editable, "default");
+    EXPECT_TRUE(editable.ruleMask().isEmpty());
+
+    ModalScript script;
+    script.answerBox().answerBox();
+    RuleDialog locked(nullptr, rules, RuleDialog::Access::Locked);
+    click(locked, "Night Fatigue");
+    click(locked, "default");
+    EXPECT_EQ(locked.ruleMask(), OptionalRules(Rule::NightFatigue));
+}
+
+TEST(ReportDialog, StopKeepsASelfClosingBoxOpen) {
+    ReportOKDialog box(nullptr);
+    box.autoClose = true;
+    box.show();
+    EXPECT_EQ(box.okButton()->text(), "Stop");
+    box.accept();
+    EXPECT_TRUE(box.isVisible());
+    box.accept();
+    EXPECT_FALSE(box.isVisible());
+}
+
+}  // namespace
+}  // namespace dunmarch
