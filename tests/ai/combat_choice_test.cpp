@@ -59,6 +59,15 @@ TEST(AiFire, AUnitTurnsToTheNearestEnemyAndFiresUntilItsMovementIsSpent) {
     EXPECT_LT(battle.unitAt(nextDoor).strength, 500);
 }
 
+TEST(AiFire, AFireIsCancelledWhenItsFirerHasLeft) {
+    auto battle = facing(armor(), twoAway).build<GameState>();
+    ASSERT_TRUE(battle.chooseFire(AiFireMode::AnyUnit));
+    StackPositions firer{1};
+    ASSERT_TRUE(battle.moveUnits(own, nextDoor, firer));
+
+    EXPECT_EQ(battle.performFire().report, "Fire cancelled");
+}
+
 TEST(AiFire, AHiddenFirerIsNotGivenAway) {
     auto battle = facing(artillery(), twoAway).build<GameState>();
     battle.setFogOfWar(0, true);

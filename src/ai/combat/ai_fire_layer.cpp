@@ -129,11 +129,14 @@ HeapString AiFireLayer::describeFire() {
 }
 
 FireOutcome AiFireLayer::performFire() {
-    const HexUnit& firer = *stackAt(firingHex).unitAt(firerPosition);
+    // During a hidden run the window takes orders, so the firer may have left since it was chosen.
+    const HexUnit* firer = stackAt(firingHex).unitAt(firerPosition);
+    if (firer == nullptr) return {"Fire cancelled", firingHex, targetHex};
+
     Munition munition = Munition::Ordinary;
-    if (usesSpecialMunition(firer, Capability::Chemical, chemicalAmmo[firer.side()])) {
+    if (usesSpecialMunition(*firer, Capability::Chemical, chemicalAmmo[firer->side()])) {
         munition = Munition::Chemicals;
-    } else if (usesSpecialMunition(firer, Capability::IndirectFire, artilleryMineAmmo[firer.side()])) {
+    } else if (usesSpecialMunition(*firer, Capability::IndirectFire, artilleryMineAmmo[firer->side()])) {
         munition = Munition::Mines;
     }
 
