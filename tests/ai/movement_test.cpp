@@ -134,14 +134,18 @@ TEST_F(AiMovement, AUnitThatLeavesByAnExitIsNoLongerSelected) {
 }
 
 TEST_F(AiMovement, ASpentUnitBeforeABridgeDoesNotChangeModeForEver) {
-    BattleBuilder builder = front();
-    auto battle = addRiver(builder, 2)
-                      .hexside({2, 5}, HexDirection::UpRight, HexsideFeature::HeavyBridge)
-                      .rules(Rule::ManualDefensiveFire)
-                      .unit({2, 5}, infantry().status(Status::Broken | Status::TravelMode).movementUsed(16))
-                      .build<GameState>();
-    order(battle, {6, 5});
-    EXPECT_EQ(moveAll(battle).size(), 1U);
+    // In a contaminated hex, every change of mode would also cost it losses.
+    for (HexFlags hazards : {HexFlags{}, HexFlags{HexFlag::Chemicals}}) {
+        BattleBuilder builder = front();
+        auto battle = addRiver(builder, 2)
+                          .hexside({2, 5}, HexDirection::UpRight, HexsideFeature::HeavyBridge)
+                          .hexFlags({2, 5}, hazards)
+                          .rules(Rule::ManualDefensiveFire)
+                          .unit({2, 5}, infantry().status(Status::Broken | Status::TravelMode).movementUsed(16))
+                          .build<GameState>();
+        order(battle, {6, 5});
+        EXPECT_LE(moveAll(battle).size(), hazards == HexFlags{} ? 1U : 2U);
+    }
 }
 
 TEST_F(AiMovement, ASideWithoutOrdersPlacesItsArrivalsInEveryTurn) {

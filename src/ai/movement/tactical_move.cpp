@@ -36,7 +36,9 @@ Attempt UnitMover::moveTowardHex(UnitPlace start, HexCoord target) {
     }
 
     if (!prepared && !changedMode) return std::nullopt;
-    if (!wasInterrupted) progress.stalledUnits.insert(unit.unit);
+    // Mines and chemicals strike at every change of mode: a unit that kept trying there would bleed to death.
+    if (!wasInterrupted || battle.triggersMineAttack(start.hex, move.positions))
+        progress.stalledUnits.insert(unit.unit);
     return move;
 }
 
@@ -88,8 +90,7 @@ bool UnitMover::stepModeChanges(const MoveAction& move, HexCoord next) {
     if (unit.has(Status::TravelMode)) return false;
 
     const bool needsBridge = battle.isRiverHexside(move.lastHex(), next) && !unit.has(Capability::Amphibious);
-    const bool needsRoad =
-        !unit.is(UnitClass::Rail) && !classCanEnter(battle, unit.unit->movementClass, next);
+    const bool needsRoad = !unit.is(UnitClass::Rail) && !classCanEnter(battle, unit.unit->movementClass, next);
     return (needsBridge || needsRoad) && changeTravelMode(move);
 }
 
