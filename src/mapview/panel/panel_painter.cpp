@@ -104,7 +104,7 @@ void PanelPainter::drawEmblem(QPainter& dc, const QRect& box, const HexUnit& uni
     if (unit.unit->isHq() || unit.has(Status::Captured)) return;
     const Nationality nation = unit.unit->nationality;
     const auto [sheet, isNew] = nationSheets.try_emplace(nation);
-    if (isNew) sheet->second = MaskedBitmap(Dib(joinText(nationalityToken(nation), "/2DSymbolsLg.bmp")));
+    if (isNew) sheet->second = MaskedBitmap(Dib(joinText(nationalityToken(nation), '/', symbols2DLargeFile)));
     sheet->second.draw(dc, emblemRect(box, unit.side()), symbolCellRect(nationCell2D::emblem).topLeft());
 }
 

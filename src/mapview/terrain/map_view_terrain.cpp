@@ -8,7 +8,6 @@ namespace dunmarch {
 namespace {
 
 constexpr std::chrono::milliseconds blinkPeriod{500};
-constexpr const char* largeSymbolFile = "2DSymbolsLg.bmp";
 
 struct SharedSymbols {
     MaskedBitmap bitmap;
@@ -34,12 +33,12 @@ const BitmapSurface& sharedSymbolSurface() {
 
 MapViewTerrain::MapViewTerrain(const HexMap& map, QWidget* parent)
     : MapViewGeometry(map, parent),
-      symbolSheets{loadSheet("3DSymbols100.bmp"), loadSheet(largeSymbolFile), loadSheet("2DSymbolsSm.bmp"),
-                   loadSheet("3DSymbols50.bmp")},
+      symbolSheets{loadSheet(symbols3DFiles.full), loadSheet(symbols2DLargeFile), loadSheet(symbols2DSmallFile),
+                   loadSheet(symbols3DFiles.half)},
       fonts{newFont("Arial", 16), newFont("Arial", 18, QFont::Bold), newFont("Arial", 24, QFont::Bold),
             newFont("Arial", 36, QFont::Bold)} {
     SharedSymbols& shared = sharedSymbols();
-    shared = {loadMaskedSheet(largeSymbolFile), symbolSheet(ViewMode::Normal2D), shared.windowCount + 1};
+    shared = {loadMaskedSheet(symbols2DLargeFile), symbolSheet(ViewMode::Normal2D), shared.windowCount + 1};
 
     createSecondBackSurface();
     connect(&blinkTimer, &QTimer::timeout, this, &MapViewTerrain::blink);

@@ -1,21 +1,8 @@
 #include "model/base/percent.h"
+#include "rules/sight/recon_roll.h"
 #include "rules/unit_command_layer.h"
 
 namespace dunmarch {
-namespace {
-
-double spottingSkill(Quality quality) {
-    switch (quality) {
-        case Quality::F: return 0.4;
-        case Quality::E: return 0.6;
-        case Quality::D: return 0.8;
-        case Quality::B: return 1.25;
-        case Quality::A: return 1.5;
-        default: return 1.0;
-    }
-}
-
-}  // namespace
 
 HeapString UnitCommandLayer::reconSpottingCommand(HexCoord hex, Selection positions, PairList& spottedHexes) {
     if (!validateReconSpotting(hex, positions)) return lastMessage;
@@ -57,11 +44,7 @@ SpotState UnitCommandLayer::spotChance(const HexUnit& unit, HexCoord hex, HexCoo
 
     const int exposure = 100 + parameters.terrainCombatModifier[effectiveTerrain(target)];
     const double rangeEffect = (hexDistance(hex, target) - 1) * 0.25 + 1;
-    const double chance = exposure * (alertness / rangeEffect) * 0.01 * spottingSkill(unit.unit->quality);
-
-    const double roll = randomUniform();
-    if (roll < chance * 0.5) return SpotState::Identified;
-    return roll < chance ? SpotState::Unidentified : SpotState::NotSeen;
+    return reconRoll(exposure * (alertness / rangeEffect) * 0.01, unit.unit->quality);
 }
 
 }  // namespace dunmarch

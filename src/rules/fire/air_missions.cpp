@@ -1,22 +1,12 @@
 #include <algorithm>
 
+#include "rules/sight/recon_roll.h"
 #include "rules/special_attack_layer.h"
 
 namespace dunmarch {
 namespace {
 
 constexpr int heavyBomberDrift = 2;
-
-double reconSkill(Quality quality) {
-    switch (quality) {
-        case Quality::F: return 0.4;
-        case Quality::E: return 0.6;
-        case Quality::D: return 0.8;
-        case Quality::B: return 1.25;
-        case Quality::A: return 1.5;
-        default: return 1;
-    }
-}
 
 }  // namespace
 
@@ -142,9 +132,7 @@ SpotState SpecialAttackLayer::reconChance(const HexUnit& airUnit, HexCoord targe
     if (airUnit.has(Status::Disrupted)) eyes *= 0.5;
     if (airUnit.has(Status::Broken)) eyes = 0;
     const int exposure = parameters.terrainCombatModifier[effectiveTerrain(hex)] + 100;
-    const double chance = exposure * eyes / (0.5 * distance + 1) * 0.01 * reconSkill(airUnit.unit->quality);
-    const double roll = randomUniform();
-    return roll < 0.5 * chance ? SpotState::Identified : roll < chance ? SpotState::Unidentified : SpotState::NotSeen;
+    return reconRoll(exposure * eyes / (0.5 * distance + 1) * 0.01, airUnit.unit->quality);
 }
 
 // --- What meets a mission

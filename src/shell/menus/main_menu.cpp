@@ -94,108 +94,33 @@ ToolbarSize toolbarSizeFor(int screenWidth) {
 
 MenuItems toolbarButtons(ToolbarSize size) {
     using enum Command;
-    if (size == ToolbarSize::Narrow) {
-        return {MoveFireMode,
-                separator,
-                NextPhase,
-                separator,
-                ChangeTravelMode,
-                ShowArtilleryDialog,
-                separator,
-                ResolveAssault,
-                Arrived,
-                ActivateAi,
-                separator,
-                DivisionalMarkings,
-                UnitsOff,
-                ShowObjectives,
-                ShadeVisibleHexes,
-                ShadeReachableHexes,
-                FullScreenMap,
-                ShowJumpDialog,
-                NextStack,
-                separator,
-                HighlightFixed,
-                HighlightSpotted,
-                HighlightUsedMovement,
-                HighlightDisrupted,
-                HighlightLowAmmoOrFuel,
-                HighlightOrganization};
-    }
-    if (size == ToolbarSize::Medium) {
-        return {MoveFireMode,
-                separator,
-                NextPhase,
-                separator,
-                ChangeTravelMode,
-                ToggleDiggingIn,
-                ShowArtilleryDialog,
-                AirMission,
-                separator,
-                ResolveAssault,
-                Arrived,
-                ActivateAi,
-                separator,
-                ZoomIn,
-                ZoomOut,
-                DivisionalMarkings,
-                UnitsOff,
-                UnitBasesOff,
-                ShowObjectives,
-                ShadeVisibleHexes,
-                ShadeReachableHexes,
-                MapContours,
-                FullScreenMap,
-                ShowJumpDialog,
-                NextStack,
-                separator,
-                HighlightFixed,
-                HighlightSpotted,
-                HighlightUsedMovement,
-                HighlightDisrupted,
-                HighlightLowAmmoOrFuel,
-                HighlightOrganization};
-    }
-    return {MoveFireMode,
-            separator,
-            FileNew,
-            FileOpen,
-            FileSave,
-            separator,
-            NextPhase,
-            separator,
-            ChangeTravelMode,
-            SaveMovementCosts,
-            ToggleDiggingIn,
-            ShowArtilleryDialog,
-            AirMission,
-            CombineBreakdown,
-            separator,
-            ResolveAssault,
-            Arrived,
-            ActivateAi,
-            separator,
-            ZoomIn,
-            ZoomOut,
-            DivisionalMarkings,
-            UnitsOff,
-            UnitBasesOff,
-            ShowObjectives,
-            ShadeVisibleHexes,
-            ShadeReachableHexes,
-            MapContours,
-            FullScreenMap,
-            ShowJumpDialog,
-            NextStack,
-            separator,
-            HighlightFixed,
-            HighlightSpotted,
-            HighlightUsedMovement,
-            HighlightDisrupted,
-            HighlightLowAmmoOrFuel,
-            HighlightOrganization,
-            separator,
-            GeneralHelp};
+    using enum ToolbarSize;
+    MenuItems buttons;
+    // A wider toolbar has every button of the narrower ones, in the same order.
+    const auto from = [&](ToolbarSize narrowest, const MenuItems& items) {
+        if (size >= narrowest) buttons.insert(buttons.end(), items.begin(), items.end());
+    };
+    from(Narrow, {MoveFireMode});
+    from(Complete, {separator, FileNew, FileOpen, FileSave});
+    from(Narrow, {separator, NextPhase});
+    from(Narrow, {separator, ChangeTravelMode});
+    from(Complete, {SaveMovementCosts});
+    from(Medium, {ToggleDiggingIn});
+    from(Narrow, {ShowArtilleryDialog});
+    from(Medium, {AirMission});
+    from(Complete, {CombineBreakdown});
+    from(Narrow, {separator, ResolveAssault, Arrived, ActivateAi});
+    from(Narrow, {separator});
+    from(Medium, {ZoomIn, ZoomOut});
+    from(Narrow, {DivisionalMarkings, UnitsOff});
+    from(Medium, {UnitBasesOff});
+    from(Narrow, {ShowObjectives, ShadeVisibleHexes, ShadeReachableHexes});
+    from(Medium, {MapContours});
+    from(Narrow, {FullScreenMap, ShowJumpDialog, NextStack});
+    from(Narrow, {separator, HighlightFixed, HighlightSpotted, HighlightUsedMovement, HighlightDisrupted,
+                  HighlightLowAmmoOrFuel, HighlightOrganization});
+    from(Complete, {separator, GeneralHelp});
+    return buttons;
 }
 
 }  // namespace dunmarch
