@@ -75,7 +75,10 @@ void MainFrameAI::setControl(Side side, Control control, bool fog) {
         gameState.setManual(side);
     } else {
         gameState.setAutomatic(side, fog);
-        if (!continuousModeArmed && gameState.isAutomatic(otherSide(side))) gameState.setManual(otherSide(side));
+        // A human opponent's side is left as he set it: making it manual would lift its fog.
+        if (isSinglePlayerMode() && !continuousModeArmed && gameState.isAutomatic(otherSide(side))) {
+            gameState.setManual(otherSide(side));
+        }
     }
     markChanged();
     mapView->redrawAll();

@@ -208,6 +208,8 @@ void MainFrameAI::executeFire() {
     refreshCurrentHex();
 
     recordHex(from);
+    // Units that broke have fallen back next to the target.
+    recordHexArea(target);
     recordHexMarked(target);
     recordLosses();
     recordReport(resolveAlternatives(report, Alternative::Second));

@@ -17,6 +17,21 @@ Side winnerOf(const GameState& battle) {
     return margin >= minorVictory ? battle.firstSide : noSide;
 }
 
+using PlacedStacks = std::vector<std::pair<HexCoord, UnitStack>>;
+
+PlacedStacks copyStacks(const GameState& battle) {
+    PlacedStacks stacks;
+    for (const HexCoord hex : battle.occupiedHexes()) stacks.emplace_back(hex, battle.stackAt(hex));
+    return stacks;
+}
+
+/// The rules list only the changes that they report, but the other computers need the silent ones too.
+void addChangedStacks(const PlacedStacks& before, const GameState& battle, PairList& changedHexes) {
+    for (const auto& [hex, stack] : before) {
+        if (stack != battle.stackAt(hex)) changedHexes.appendOnce(hex);
+    }
+}
+
 }  // namespace
 
 MainFrameTurn::MainFrameTurn() {
@@ -109,7 +124,9 @@ bool MainFrameTurn::beginPhase() {
 HeapString MainFrameTurn::startPhaseHere() {
     const WaitCursor hourglass;
     PhaseStartEvents events;
+    const PlacedStacks before = copyStacks(gameState);
     HeapString report = gameState.startNextPhase(events);
+    addChangedStacks(before, gameState, events.changedHexes);
     clearUndoHexes();
     mapView->setGroundCondition(gameState.groundCondition, MapView::Redraw::Later);
     updateStatusBar();
