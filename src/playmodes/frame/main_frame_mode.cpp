@@ -26,6 +26,8 @@ MainFrameMode::MainFrameMode()
 
     for (QTimer* timer : {&replayTimer, &receiveTimer, &turnTimer}) timer->setSingleShot(true);
     turnTimer.setTimerType(Qt::PreciseTimer);
+    turnTimer.setParent(this);
+    turnTimer.setObjectName("turnTimer");
     replayTimer.callOnTimeout([this] { replayStep(); });
     receiveTimer.callOnTimeout([this] { onReceiveMessages(); });
     turnTimer.callOnTimeout([this] { onTimerTick(); });
