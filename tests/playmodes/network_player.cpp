@@ -26,9 +26,7 @@ constexpr char answerMark = '>';
 /// Works the game in a player's process.
 class Seat {
 public:
-    Seat() {
-        script.acceptOthers();
-    }
+    Seat() { script.acceptOthers(); }
 
     std::string carryOut(const std::string& order, const std::string& argument) {
         if (order == "screen") return screen();
@@ -161,7 +159,8 @@ private:
         for (const char* side : {"players0", "players1"}) {
             const auto& list = child<ListBox>(frame, side);
             for (int row = 0; row < list.count(); ++row) {
-                out << toBytes(list.item(row)->text()) << (list.item(row)->foreground() == Qt::red ? " ready" : "") << ',';
+                out << toBytes(list.item(row)->text()) << (list.item(row)->foreground() == Qt::red ? " ready" : "")
+                    << ',';
             }
             out << ';';
         }
