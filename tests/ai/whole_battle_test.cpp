@@ -1,50 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <unordered_set>
-
-#include "ai/play/battle_driver.h"
+#include "ai/sound_battle.h"
 #include "model/base/data_file.h"
 #include "support/chance.h"
 #include "support/scratch_folder.h"
 
 namespace dunmarch {
 namespace {
-
-using Progress = BattleDriver::Progress;
-
-constexpr OptionalRules everyRule = OptionalRules::fromBits((1U << optionalRuleCount) - 1);
-
-std::string savedText(const GameState& battle) {
-    std::ostringstream out;
-    battle.writeState(out);
-    return out.str();
-}
-
-void expectSoundStacks(const GameState& battle) {
-    std::unordered_set<const OobUnit*> met;
-    for (HexCoord hex : battle.map.allHexes()) {
-        for (const HexUnit& unit : battle.stackAt(hex)) {
-            SCOPED_TRACE(unit.unit->name + hexAtText(hex));
-            EXPECT_EQ(unit.side(), battle.occupyingSide(hex));
-            EXPECT_GE(unit.strength, 1);
-            EXPECT_LE(unit.strength, unit.fullStrength());
-            EXPECT_TRUE(met.insert(unit.unit).second) << "is in two places";
-            for (const OobUnit* part : unit.attached) EXPECT_TRUE(met.insert(part).second) << "is in two places";
-        }
-    }
-}
-
-void expectTextReadsBack(const GameState& battle) {
-    const std::string text = savedText(battle);
-    std::istringstream in(text);
-    GameState copy;
-    ASSERT_TRUE(copy.readState(in, true));
-    // The one thing that loading drops: mines that artillery has thrown into a fortified hex.
-    for (HexCoord hex : battle.map.allHexes())
-        if (battle.testHexFlag(hex, anyFortification)) copy.setHexFlag(hex, battle.hexFlags[hex] & anyMines);
-    EXPECT_EQ(savedText(copy), text);
-}
 
 double meanColumn(const GameState& battle, Side side) {
     double sum = 0;
@@ -89,14 +51,7 @@ TEST_P(WholeBattle, StaysSoundToTheEnd) {
     ASSERT_NO_FATAL_FAILURE(start(battle));
     const double startColumn = meanColumn(battle, 0);
 
-    BattleDriver driver(battle);
-    for (Progress progress = Progress::GoesOn; progress == Progress::GoesOn && !HasFailure();) {
-        SCOPED_TRACE(battle.statusCaption());
-        progress = driver.playPhase();
-        ASSERT_NE(progress, Progress::Stuck);
-        expectSoundStacks(battle);
-        expectTextReadsBack(battle);
-    }
+    expectSoundToTheEnd(battle);
 
     EXPECT_GT(meanColumn(battle, 0), startColumn + 1) << "the attacker advances";
     for (Side side : bothSides) EXPECT_GT(battle.lossTallies.losses[StrengthCategory::Men][side], 0);

@@ -43,6 +43,16 @@ TEST(ParameterFile, ValuesLandInTheirFields) {
     EXPECT_EQ(data.interdictionEffect, 644);
 }
 
+TEST(ParameterFile, AbsurdValuesAreCutDown) {
+    std::stringstream file;
+    file << ParameterData::latestVersion;
+    for (int n = 0; n < 1000; ++n) file << " 2147483647";
+    ParameterData data;
+    ASSERT_TRUE(data.read(file));
+    EXPECT_EQ(data.terrainMovementCost[Terrain::Marsh][UnitClass::Foot], 1000);
+    EXPECT_EQ(data.maximumStacking, 30'000);
+}
+
 TEST(ParameterFile, AnOldOneGivesLossesPerHundredAndKeepsNewerDefaults) {
     ParameterData data;
     ASSERT_TRUE(readCountingFile(data, 2, 1000));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/base/value_limits.h"
+
 namespace dunmarch {
 
 const char* phaseName(Phase phase) {
@@ -46,7 +48,8 @@ std::istream& GameClock::read(std::istream& in) {
         sideToMove = sideRead;
         phase = phaseRead;
     }
-    turn = std::max(turn, 0);
+    limitValues(0, maxAmount, turn, lastTurn);
+    limitMagnitudes(maxAmount, date.year, date.month, date.day, date.hour);
     return in;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/base/value_limits.h"
+
 namespace dunmarch {
 namespace {
 
@@ -28,6 +30,9 @@ bool HexUnit::read(std::istream& in, const OrderOfBattle& orderOfBattle) {
     unit = entry != nullptr ? entry->asUnit() : nullptr;
 
     if (!readFields(in, facing, edgePosition, strength, fatigue, movementUsed, status)) return false;
+    limitValues(0, maxTally, strength);
+    limitValues(0, maxFatigue, fatigue);
+    limitMagnitudes(maxTally, movementUsed);
     while (has(Status::Combined) && readField(in, id) && id != noId) {
         const OobUnit* part = orderOfBattle.findUnit(id);
         if (part == nullptr) return false;

@@ -6,6 +6,7 @@
 #include "model/base/percent.h"
 #include "model/base/random.h"
 #include "model/base/text_stream.h"
+#include "model/base/value_limits.h"
 #include "model/battle/parameter_file_layout.h"
 
 namespace dunmarch {
@@ -15,17 +16,34 @@ namespace {
 constexpr int firstVersionWithLossesPerThousand = 3;
 
 /// A modifier can take away everything, but no more.
-int modifiedPercent(int modifier) { return std::max(modifier, -100) + 100; }
+int modifiedPercent(int modifier) {
+    return std::max(modifier, -100) + 100;
+}
+
+void limitParameters(ParameterData& data) {
+    const ParameterData given = data;
+    visitParameterFields(data, [](auto&... fields) { limitMagnitudes(maxRating, fields...); });
+
+    // These may well be larger.
+    data.rubbleFireValue = std::clamp(given.rubbleFireValue, 0, maxTally);
+    for (auto amount : {&ParameterData::roadStacking, &ParameterData::maximumStacking, &ParameterData::fireLossLow,
+                        &ParameterData::fireLossHigh, &ParameterData::attackerLossLow, &ParameterData::attackerLossHigh,
+                        &ParameterData::defenderLossLow, &ParameterData::defenderLossHigh}) {
+        data.*amount = std::clamp(given.*amount, 0, maxAmount);
+    }
+}
 
 }  // namespace
 
 bool ParameterData::read(std::istream& in) {
     if (!readField(in, version) || version < 1 || version > latestVersion) return false;
     visitParameterFields(*this, [&](auto&... fields) { readFields(in, fields...); });
+    limitParameters(*this);
     if (in.fail()) return false;
 
     if (version < firstVersionWithLossesPerThousand) {
-        for (int* loss : {&fireLossLow, &fireLossHigh, &attackerLossLow, &attackerLossHigh, &defenderLossLow, &defenderLossHigh}) {
+        for (int* loss :
+             {&fireLossLow, &fireLossHigh, &attackerLossLow, &attackerLossHigh, &defenderLossLow, &defenderLossHigh}) {
             *loss = percentOf(*loss, 1000);
         }
     }

@@ -1,5 +1,7 @@
 #include "model/battle/reinforcements.h"
 
+#include "model/base/value_limits.h"
+
 namespace dunmarch {
 namespace {
 
@@ -25,8 +27,9 @@ void writeCounted(std::ostream& out, const auto& records, const char* lineStart 
 
 bool ReinforcementGroup::read(std::istream& in, const OrderOfBattle& orderOfBattle) {
     *this = {};
-    return readFields(in, strikeRadius, driftCount, placementFlags, entryHex) &&
-           readCounted(in, units, [&](HexUnit& unit) { return unit.read(in, orderOfBattle) && unit.unit != nullptr; });
+    if (!readFields(in, strikeRadius, driftCount, placementFlags, entryHex)) return false;
+    limitMagnitudes(maxRating, strikeRadius, driftCount);
+    return readCounted(in, units, [&](HexUnit& unit) { return unit.read(in, orderOfBattle) && unit.unit != nullptr; });
 }
 
 void ReinforcementGroup::write(std::ostream& out) const {

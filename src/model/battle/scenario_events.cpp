@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "model/base/value_limits.h"
+
 namespace dunmarch {
 namespace {
 
@@ -81,7 +83,9 @@ void CorpsAttachment::write(std::ostream& out) const {
 
 bool SupplyVariation::read(std::istream& in, int version) {
     if (version >= 3) readField(in, date);
-    return readFields(in, percent, oneShot, side, delta);
+    readFields(in, percent, oneShot, side, delta);
+    limitMagnitudes(maxRating, delta);
+    return !in.fail();
 }
 
 void SupplyVariation::write(std::ostream& out) const {

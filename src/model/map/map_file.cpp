@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "model/base/data_file.h"
+#include "model/base/value_limits.h"
 #include "model/map/hex_map.h"
 
 namespace dunmarch {
@@ -22,7 +23,7 @@ bool isTooLarge(int columns, int rows) {
 void readElevationTable(std::istream& in, HexMap& map) {
     std::size_t index = 0;
     for (int value = 0; in >> value && value != -1; ++index) {
-        if (index < map.elevations.size()) map.elevations[index] = value;
+        if (index < map.elevations.size()) map.elevations[index] = std::clamp(value, -maxAmount, maxAmount);
     }
 }
 

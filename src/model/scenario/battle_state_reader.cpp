@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "model/base/data_file.h"
+#include "model/base/value_limits.h"
 #include "model/scenario/record_tag.h"
 #include "model/scenario_layer.h"
 
@@ -52,11 +53,25 @@ private:
 
     bool readHex() { return readField(in, hex) && battle.map.contains(hex); }
 
-    bool readCell(auto& grid) { return readHex() && readField(in, grid[hex]); }
+    bool readValue(auto& value) { return readField(in, value); }
+
+    bool readValue(int& count) {
+        readField(in, count);
+        limitMagnitudes(maxTally, count);
+        return !in.fail();
+    }
+
+    bool readValue(SideValueCell& cell) {
+        readField(in, cell);
+        limitMagnitudes(maxRating, cell.value);
+        return !in.fail() && (cell.side == noSide || isSide(cell.side));
+    }
+
+    bool readCell(auto& grid) { return readHex() && readValue(grid[hex]); }
 
     bool readCellOfSide(auto& grids) {
         Side side = 0;
-        return readHex() && readField(in, side) && readField(in, grids[side == 0 ? 0 : 1][hex]);
+        return readHex() && readField(in, side) && readValue(grids[side == 0 ? 0 : 1][hex]);
     }
 
     bool readUnit(HexUnit& unit) { return unit.read(in, battle.orderOfBattle) && unit.unit != nullptr; }
@@ -106,6 +121,7 @@ private:
         int value = 0;
         HeapString owner;
         if (!readHex() || !readField(in, value) || !owner.readWord(in)) return false;
+        limitMagnitudes(maxTally, value);
         battle.objectives[hex] = {value, nationalityIndex(owner)};
         return true;
     }
@@ -138,7 +154,8 @@ private:
         PendingOrgOrder order;
         if (!order.read(in, battle.orderOfBattle)) return false;
         const bool holdsInPlace = order.hex.x == noHex.x || order.hex.y == noHex.y;
-        if (order.entry != nullptr && (holdsInPlace || battle.map.contains(order.hex))) battle.pendingOrgOrders.append(order);
+        if (order.entry != nullptr && (holdsInPlace || battle.map.contains(order.hex)))
+            battle.pendingOrgOrders.append(order);
         return true;
     }
 
@@ -223,6 +240,10 @@ bool ScenarioLayer::readHeader(std::istream& in) {
     if (version >= 10) readField(in, artilleryMineAmmo);
 
     readFields(in, visibilityMin, visibilityMax, visibility, visibilityTrend, lossAdjustment);
+    limitMagnitudes(maxTally, victoryThresholds, guidedMissileAmmo, chemicalAmmo, artilleryMineAmmo);
+    limitMagnitudes(maxRating, supplyLevel, visibilityTrend);
+    limitValues(0, maxRating, visibilityMin, visibilityMax, visibility);
+    limitMagnitudes(100, lossAdjustment);
     for (GroundCondition* condition : {&groundConditionMin, &groundConditionMax, &groundCondition}) {
         if (!readGroundCondition(in, *condition)) return false;
     }

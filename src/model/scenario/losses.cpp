@@ -1,3 +1,4 @@
+#include "model/base/value_limits.h"
 #include "model/scenario_layer.h"
 
 namespace dunmarch {
@@ -18,6 +19,7 @@ void writeLossLine(std::ostream& out, const LossTallies::Table& table, Side side
 void readLossLine(std::istream& in, LossTallies::Table& table, Side side, int version) {
     for (StrengthCategory category : allStrengthCategories) {
         if (category != StrengthCategory::Ships || version > 1) readField(in, table[category][side]);
+        limitMagnitudes(maxTally, table[category][side]);
     }
 }
 

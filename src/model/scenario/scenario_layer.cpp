@@ -3,10 +3,29 @@
 #include <algorithm>
 
 #include "model/base/data_file.h"
+#include "model/base/value_limits.h"
 
 namespace dunmarch {
+namespace {
 
-ScenarioLayer::ScenarioLayer() { reset(); }
+/// The editor takes any number and keeps it; a battle cannot.
+void limitUnitValues(const OrderOfBattle& orderOfBattle) {
+    for (OobEntry* entry : orderOfBattle.allEntries()) {
+        OobUnit* unit = entry->asUnit();
+        if (unit == nullptr) continue;
+        unit->quality = std::clamp(unit->quality, Quality::X, Quality::A);
+        limitValues(0, maxAmount, unit->strength);
+        limitValues(0, maxRating, unit->hardAttack, unit->hardRange, unit->hardMinRange, unit->softAttack,
+                    unit->softRange, unit->softMinRange, unit->aaAttack, unit->aaRange, unit->aaMinRange, unit->defense,
+                    unit->assault, unit->speed);
+    }
+}
+
+}  // namespace
+
+ScenarioLayer::ScenarioLayer() {
+    reset();
+}
 
 void ScenarioLayer::reset() {
     version = latestVersion;
@@ -52,6 +71,7 @@ bool ScenarioLayer::reloadDataFiles() {
     };
     const bool mapRead = reload(map, mapFileName);
     const bool orderOfBattleRead = reload(orderOfBattle, oobFileName);
+    limitUnitValues(orderOfBattle);
     orderOfBattle.indexIds();
     resizeGrids();
     return mapRead && orderOfBattleRead;

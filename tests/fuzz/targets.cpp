@@ -1,0 +1,165 @@
+// The readers of outside input. FUZZ_TARGET names the one to feed; see scripts/fuzz.
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "ai/play/battle_driver.h"
+#include "model/base/data_file.h"
+#include "obedit/component_library.h"
+#include "platform/drawing/dib.h"
+#include "platform/media/wave_file.h"
+#include "platform/network/frame.h"
+#include "playmodes/email/turn_file.h"
+#include "playmodes/messages/message_reader.h"
+#include "playmodes/messages/replay_file.h"
+#include "support/chance.h"
+#include "support/scratch_folder.h"
+
+namespace dunmarch {
+namespace {
+
+/// Holds the data files of the small sample and of the first starter battle.
+const ScratchFolder& folder() {
+    static const ScratchFolder scratch;
+    return scratch;
+}
+
+const std::string starter = "01_Orchard_Road";
+
+bool start(GameState& battle, std::istream& scenario) {
+    HeapString report;
+    return battle.startScenario(scenario, {Control::Automatic, Control::Automatic}, {true, true}, report, {});
+}
+
+bool startStarter(GameState& battle) {
+    std::ifstream scenario = openDataFile(starter + ".scn");
+    return start(battle, scenario);
+}
+
+void playAndSave(GameState& battle) {
+    BattleDriver driver(battle);
+    for (int phase = 0; phase < 2; ++phase) {
+        const auto progress = driver.playPhase();
+        if (progress == BattleDriver::Progress::Stuck) std::abort();
+        if (progress == BattleDriver::Progress::BattleOver) break;
+    }
+    std::ostringstream out;
+    battle.writeState(out);
+}
+
+/// Plays the starter battle with one of its data files replaced.
+void playWith(const char* extension, const std::string& bytes) {
+    folder().write(starter + extension, bytes);
+    if (GameState battle; startStarter(battle)) playAndSave(battle);
+}
+
+void feedMap(const std::string& bytes) {
+    // A larger map is only slower.
+    constexpr int maxPlayedHexes = 2000;
+    std::istringstream in(bytes);
+    if (HexMap map; map.read(in) && map.columns() * map.rows() <= maxPlayedHexes) playWith(".map", bytes);
+}
+
+/// As a saved battle, or else as a scenario.
+void feedBattle(const std::string& bytes) {
+    std::istringstream saved(bytes);
+    std::istringstream scenario(bytes);
+    if (GameState battle; battle.readState(saved, true) || start(battle, scenario)) playAndSave(battle);
+}
+
+void feedTurnFile(const std::string& bytes) {
+    constexpr std::string_view key = "key";
+    std::istringstream in(bytes);
+    std::ostringstream out;
+    if (const auto file = TurnFile::read(in, key)) file->write(out, key);
+}
+
+/// The first character of each record chooses the kind of field that is read from the rest.
+void feedMessageFields(const std::string& bytes) {
+    static GameState battle;
+    [[maybe_unused]] static const bool started = startStarter(battle);
+
+    std::istringstream in(bytes);
+    while (const auto record = readReplayRecord(in)) {
+        MessageReader fields(std::string_view(*record).substr(1), battle);
+        switch (record->front()) {
+            case 'h': fields.hex(); break;
+            case 'd': fields.direction(); break;
+            case 'g': fields.groundCondition(); break;
+            case 'u': fields.unit(); break;
+            case 'e': fields.entry(); break;
+            case 'n': fields.name(); break;
+            default: fields.side(), fields.optionalNumber(), fields.text();
+        }
+    }
+}
+
+void feedFrames(const std::string& bytes) {
+    constexpr std::size_t packetLength = 7;
+    FrameParser parser;
+    for (std::size_t start = 0; start < bytes.size(); start += packetLength) {
+        parser.append(bytes.substr(start, packetLength));
+        while (const auto frame = parser.next()) encodeFrame(*frame);
+    }
+}
+
+void feedBitmap(const std::string& bytes) {
+    std::istringstream in(bytes);
+    Dib().read(in);
+}
+
+void feedWave(const std::string& bytes) {
+    auto wave = WaveFile::open(std::make_unique<std::istringstream>(bytes));
+    while (wave && wave->read()) {
+    }
+}
+
+void feedComponents(const std::string& bytes) {
+    constexpr Nationality nation = Nationality::Israeli;
+    folder().write(componentFileName(nation).c_str(), bytes);
+    std::ostringstream out;
+    for (const ComponentDefinition& definition : loadComponentLibrary(nation).definitions) definition.write(out);
+}
+
+using Target = void (*)(const std::string& bytes);
+
+const std::map<std::string_view, Target> targets{
+    {"map", feedMap},
+    {"oob", [](const std::string& bytes) { playWith(".oob", bytes); }},
+    {"parameters", [](const std::string& bytes) { playWith(".pdt", bytes); }},
+    {"battle", feedBattle},
+    {"turn", feedTurnFile},
+    {"fields", feedMessageFields},
+    {"frames", feedFrames},
+    {"bmp", feedBitmap},
+    {"wave", feedWave},
+    {"components", feedComponents},
+};
+
+Target prepareTarget() {
+    const char* name = std::getenv("FUZZ_TARGET");
+    const auto found = targets.find(name != nullptr ? name : "");
+    if (found == targets.end()) {
+        std::cerr << "FUZZ_TARGET names no target\n";
+        std::exit(EXIT_FAILURE);
+    }
+
+    applyStartupSettings();
+    folder().copySampleBattle("small");
+    for (const char* extension : {".scn", ".map", ".oob", ".pdt"})
+        folder().write(starter + extension, fileText(DUNMARCH_SOURCE_DIR "/data/" + starter + extension));
+    return found->second;
+}
+
+}  // namespace
+}  // namespace dunmarch
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const auto target = dunmarch::prepareTarget();
+    const dunmarch::FixedClock clock(1);
+    dunmarch::reseedRandom(1);
+    target(std::string(data, data + size));
+    return 0;
+}
