@@ -43,6 +43,9 @@ private:
     void prepareForAnotherBattle();
     NewBattleOptions askNewBattleOptions();
     void greetHotSeatPlayer();
+    bool isHotSeatTurnOver() const;
+    /// Once the finished turn has been saved, reads it back for the other player.
+    void handOverHotSeat();
     bool readBattle(std::istream& in);
     bool writeBattle(std::ostream& out);
 

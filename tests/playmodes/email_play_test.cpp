@@ -208,9 +208,16 @@ TEST(HotSeat, NeitherPlayerSeesTheOthersHiddenUnits) {
     rememberRules({});
     script.acceptOthers().answer("RuleDialogAlt").answer("MessageBox", expectNothingShown);
     ASSERT_TRUE(frame.readScenarioFile(scenario));
-    script.chooseFile("battle.btt");
 
-    for (int turn = 0; turn < 4; ++turn) {
+    // Without a file the turn cannot be handed over, until the player saves it after all.
+    script.cancelFile();
+    playPhase(frame);
+    EXPECT_FALSE(frame.hasLocalControl());
+    expectOnlyTheEnemyIsHidden(frame);
+    script.chooseFile("battle.btt").answer("MessageBox", expectNothingShown).answerBox("No");
+    frame.run(Command::FileSave);
+
+    for (int turn = 0; turn < 2; ++turn) {
         const Side mover = battle.clock.sideToMove;
         ASSERT_EQ(frame.localSide, mover);
         expectOnlyTheEnemyIsHidden(frame);

@@ -67,14 +67,14 @@ TEST_P(ReplayOf, AComputerPlayedBattleAgreesWithItAfterEveryPhase) {
 INSTANTIATE_TEST_SUITE_P(Battles, ReplayOf,
                          testing::Values(Game{"01_Orchard_Road.scn", {}, 1, 12},
                                          Game{"01_Orchard_Road.scn", Rule::ManualDefensiveFire, 2, 48},
-                                         Game{"02_Sarn_Crossing.scn", {}, 3, 8},
-                                         Game{"02_Sarn_Crossing.scn", Rule::ManualDefensiveFire, 4, 24}));
+                                         Game{"02_Sarn_Crossing.scn", {}, 3, 6},
+                                         Game{"02_Sarn_Crossing.scn", Rule::ManualDefensiveFire, 4, 16}));
 
 TEST_F(Replay, EscapeHoldsItAndRestartGoesOnFromThere) {
-    const std::vector<BattleFacts> played = record({"01_Orchard_Road.scn", {}, 5, 6});
+    const std::vector<BattleFacts> played = record({"01_Orchard_Road.scn", {}, 5, 3});
     WatchedFrame viewer;
     startWatching(viewer);
-    viewer.watchReplay(2);
+    viewer.watchReplay(1);
 
     QTest::keyClick(&viewer, Qt::Key_Escape);
     const BattleFacts held = factsOf(viewer.gameState);

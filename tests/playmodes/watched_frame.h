@@ -25,7 +25,7 @@ std::string fieldsText(const Fields&... fields) {
 inline BattleFacts factsOf(const GameState& battle) {
     BattleFacts facts;
     for (const HexCoord hex : battle.map.allHexes()) {
-        const std::string place = fieldsText(hex);
+        const std::string place = joinText(hex.x, ' ', hex.y);
         for (const HexUnit& unit : battle.stackAt(hex)) facts["units at " + place] += fieldsText(unit) + "; ";
         facts["ground at " + place] =
             fieldsText(battle.hexFlags[hex], battle.damagedBridgeMasks[hex], battle.antiTankDitchMasks[hex],
@@ -35,7 +35,7 @@ inline BattleFacts factsOf(const GameState& battle) {
     battle.writeLossTables(losses);
     facts["losses"] = losses.str();
     for (const HexUnit& unit : battle.eliminatedUnits) facts["eliminated"] += joinText(unit.unit->id, ' ');
-    for (const HexUnit& unit : battle.airUnits) facts["aircraft"] += joinText(unit.strength, ' ');
+    for (const HexUnit& unit : battle.airUnits) facts["aircraft"] += fieldsText(unit) + "; ";
     facts["time"] = joinText(battle.clock.turn, ' ', battle.clock.sideToMove, ' ', toInt(battle.clock.phase));
     facts["weather"] = joinText(toInt(battle.groundCondition), ' ', battle.visibility);
     facts["to come"] = joinText(battle.scheduledReinforcements.count(), ' ', battle.releaseEvents.count(), ' ',

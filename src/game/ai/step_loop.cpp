@@ -245,6 +245,7 @@ void MainFrameAI::executeAirMission() {
     redrawHex(target);
     mapView->redrawHexList(changedHexes);
     forceSelectHex(target);
+    recordHexList(changedHexes);
     recordHexArea(target);
     recordLosses();
     recordReport(resolveAlternatives(report, Alternative::Second));

@@ -27,6 +27,7 @@ void MainFrameCommand::flyReconMission(HexCoord target, int index) {
     gameState.airRecon(index, target, spottedHexes);
     forceSelectHex(target);
     mapView->redrawHexList(spottedHexes);
+    recordHexList(spottedHexes);
 }
 
 void MainFrameCommand::flyStrikeMission(HexCoord target, int index) {

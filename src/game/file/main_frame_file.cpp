@@ -27,9 +27,11 @@ MainFrameFile::MainFrameFile(const StartOptions& options) : start(options) {
     commands.bind(Command::FileOpen, {this, &MainFrameFile::onOpen});
     commands.bind(Command::FileSave, [this] {
         if (maySave()) save();
+        handOverHotSeat();
     });
     commands.bind(Command::FileSaveAs, [this] {
         if (maySave()) saveAs();
+        handOverHotSeat();
     });
     commands.bind(Command::FileSelection, {this, &MainFrameFile::onSelection});
     commands.bind(Command::FileSnapshot, {this, &MainFrameFile::onSnapshot});
@@ -286,15 +288,23 @@ bool MainFrameFile::onBattleLoaded() {
 bool MainFrameFile::endPhase(bool record) {
     if (!MainFrameView::endPhase(record)) return false;
     endEmailTurn();
-    if (playMode != PlayMode::HotSeat || hasLocalControl() || isReplaying()) return true;
+    if (isHotSeatTurnOver()) {
+        changed = true;
+        save();
+        handOverHotSeat();
+    }
+    return true;
+}
 
-    changed = true;
-    save();
-    if (changed) return true;
+bool MainFrameFile::isHotSeatTurnOver() const {
+    return playMode == PlayMode::HotSeat && !hasLocalControl() && !isReplaying();
+}
+
+void MainFrameFile::handOverHotSeat() {
+    if (!isHotSeatTurnOver() || changed || path.empty()) return;
     const HeapString saved = path;
     resetBattle();
     readBattleFile(saved);
-    return true;
 }
 
 }  // namespace dunmarch

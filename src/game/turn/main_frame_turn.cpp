@@ -1,5 +1,6 @@
 #include "game/main_frame_turn.h"
 
+#include "game/turn/silent_changes.h"
 #include "game/units/strategy_dialogs.h"
 #include "platform/media/media_dialogs.h"
 #include "platform/message_box.h"
@@ -15,21 +16,6 @@ Side winnerOf(const GameState& battle) {
     const int margin = battle.victoryMargin();
     if (margin <= minorDefeat) return otherSide(battle.firstSide);
     return margin >= minorVictory ? battle.firstSide : noSide;
-}
-
-using PlacedStacks = std::vector<std::pair<HexCoord, UnitStack>>;
-
-PlacedStacks copyStacks(const GameState& battle) {
-    PlacedStacks stacks;
-    for (const HexCoord hex : battle.occupiedHexes()) stacks.emplace_back(hex, battle.stackAt(hex));
-    return stacks;
-}
-
-/// The rules list only the changes that they report, but the other computers need the silent ones too.
-void addChangedStacks(const PlacedStacks& before, const GameState& battle, PairList& changedHexes) {
-    for (const auto& [hex, stack] : before) {
-        if (stack != battle.stackAt(hex)) changedHexes.appendOnce(hex);
-    }
 }
 
 }  // namespace
@@ -124,9 +110,9 @@ bool MainFrameTurn::beginPhase() {
 HeapString MainFrameTurn::startPhaseHere() {
     const WaitCursor hourglass;
     PhaseStartEvents events;
-    const PlacedStacks before = copyStacks(gameState);
+    const SilentChanges silentChanges(gameState);
     HeapString report = gameState.startNextPhase(events);
-    addChangedStacks(before, gameState, events.changedHexes);
+    silentChanges.addTo(events);
     clearUndoHexes();
     mapView->setGroundCondition(gameState.groundCondition, MapView::Redraw::Later);
     updateStatusBar();

@@ -45,7 +45,7 @@ void MainFrameMode::recordRailDamage(HexCoord hex) {
     encoder->sendHexFlagChange(hex);
 }
 
-// --- Combat
+// --- Combat. Any attack can drive a broken unit into a neighbouring hex, so those are sent too.
 
 void MainFrameMode::recordLosses() {
     if (!isRecording()) return;
@@ -75,14 +75,14 @@ void MainFrameMode::recordAssault(HexCoord hex) {
 void MainFrameMode::recordMineAttack(HexCoord hex) {
     if (!isRecording()) return;
     encoder->sendMineAttackHex(hex);
-    encoder->sendHexUpdate(hex);
+    encoder->sendHexArea(hex);
     recordLosses();
 }
 
 void MainFrameMode::recordInterdiction(HexCoord hex) {
     if (!isRecording()) return;
     encoder->sendInterdictionHex(hex);
-    encoder->sendHexUpdate(hex);
+    encoder->sendHexArea(hex);
     recordLosses();
 }
 
