@@ -173,6 +173,24 @@ TEST_F(Orders, ACommandActsOnTheUnitsPickedInTheSelectionDialog) {
     EXPECT_TRUE(unitAt(home, 2).has(Status::DiggingIn));
 }
 
+TEST_F(Orders, EachUnitCommandReachesItsOwnRule) {
+    const std::pair<Command, Status> cases[] = {
+        {Command::ChangeTravelMode, Status::TravelMode}, {Command::SaveMovementCosts, Status::MovementReserved},
+        {Command::ToggleDiggingIn, Status::DiggingIn},   {Command::GoOnFoot, Status::OnFoot},
+        {Command::LayMines, Status::LayingMines},
+    };
+    open(BattleBuilder{}.unit(
+        home, engineers().movementClass(UnitClass::Motorized).speed(10).with(Capability::MineClearing)));
+    const HexUnit fresh = unitAt(home);
+    for (const auto& [command, effect] : cases) {
+        unitAt(home) = fresh;
+        frame.changed = false;
+        frame.selectHexUnits(home, {1});
+        run(command);
+        EXPECT_TRUE(unitAt(home).has(effect) && frame.changed) << toInt(command) << ": " << status();
+    }
+}
+
 TEST_F(Orders, AltOrdersTheWholeDivisionInsteadOfMoving) {
     open(BattleBuilder{}
              .organization("Corps", Echelon::Corps, 0)

@@ -93,7 +93,8 @@ void MainFrameCommand::moveAlongPath(HexCoord target) {
         if (hex != start && !moveSelectionTo(hex)) break;
     }
     panelListenerEnabled = true;
-    if (mapView->shadeMode() != ShadeMode::Off) infoPanel->refresh();
+    // Brings the shading and the status bar's coordinates to the hex that was reached.
+    infoPanel->refresh();
 }
 
 void MainFrameCommand::issueAiOrder(HexCoord target) {
