@@ -1,6 +1,6 @@
 #include "platform/command_table.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <ranges>
 
@@ -67,7 +67,20 @@ void CommandActions::refreshBeforeShowing(QMenu* menu) {
 
 bool CommandActions::eventFilter(QObject* /*watched*/, QEvent* event) {
     // Qt offers every key to the window before it looks for an enabled action with that shortcut.
-    if (event->type() == QEvent::ShortcutOverride) refresh();
+    const bool isOffer = event->type() == QEvent::ShortcutOverride;
+    if (isOffer) refresh();
+    if (!isOffer && event->type() != QEvent::KeyPress) return false;
+
+    // Under X11 and Wayland, Qt's own lookup takes a key of the numeric pad for the one on the main keyboard.
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!key.modifiers().testFlag(Qt::KeypadModifier)) return false;
+    const QKeySequence padKey(QKeyCombination(Qt::KeypadModifier, static_cast<Qt::Key>(key.key())));
+    for (const auto& [id, command] : commands) {
+        if (!command.action->shortcuts().contains(padKey)) continue;
+        event->accept();
+        if (!isOffer) run(id);
+        return true;
+    }
     return false;
 }
 

@@ -198,7 +198,7 @@ TEST_F(Orders, AltOrdersTheWholeDivisionInsteadOfMoving) {
              .organization("Regiment", Echelon::Regiment, 0, "Division")
              .unit(home, infantry().in("Regiment")));
     selectStack(home);
-    rightClick({8, 8}, Qt::AltModifier);
+    press(Qt::Key_3, Qt::KeypadModifier | Qt::AltModifier);
     EXPECT_TRUE(battle.isOccupied(home));
     EXPECT_TRUE(map().showAiOrders());
     EXPECT_EQ(map().highlightedOrganization(), &entryNamed(battle.orderOfBattle, "Division"));
