@@ -149,7 +149,7 @@ TEST(Help, OpensAtTheCaptionOfAModalDialogSearchesAndSaysWhatIsMissing) {
     folder.write("game.hlp", "# Game\n\nA bridge.\n\n## A/I dialog\n\nThe computer.\n");
     setApplicationHelpFile("game.hlp");
     ModalScript script;
-    script.answer("AIDialog", [](QDialog& dialog) {
+    script.answer("SampleDialog", [](QDialog& dialog) {
         click(dialog, "help");
         const QTextBrowser& page = child<QTextBrowser>(dialog, "page");
         const QLabel& notice = child<QLabel>(dialog, "notice");
@@ -164,7 +164,7 @@ TEST(Help, OpensAtTheCaptionOfAModalDialogSearchesAndSaysWhatIsMissing) {
         showHelpContents(&dialog, "lost.hlp");
         EXPECT_EQ(notice.text(), "The help file \"lost.hlp\" was not found.");
     });
-    EXPECT_TRUE(Dialog(nullptr, "AIDialog", "A/I Dialog").runModal());
+    EXPECT_TRUE(Dialog(nullptr, "SampleDialog", "A/I Dialog").runModal());
 }
 
 }  // namespace
