@@ -171,6 +171,15 @@ TEST_F(BattleState, SomeRecordsAreCorrectedOrDropped) {
     }
 }
 
+TEST_F(BattleState, AbsurdValuesInTheOrderOfBattleAreCutDown) {
+    folder.write("test.oob",
+                 "1\n9\nIsraeli B. 5 INF FT 2147483647 99 2147483647 1 0 -5 1 0 0 1 0 12 1 10 0 Giants, Rifles\n");
+    ASSERT_TRUE(read(header));
+    const OobUnit& unit = *battle.orderOfBattle.findUnit(5);
+    EXPECT_EQ((std::array{unit.strength, unit.hardAttack, unit.softAttack}), (std::array{30'000, 1000, 0}));
+    EXPECT_EQ(unit.quality, Quality::A);
+}
+
 TEST_F(BattleState, ADamagedTextIsRefused) {
     const TextEdit damages[] = {
         {"12\n", "13\n"},
