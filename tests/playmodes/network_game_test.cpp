@@ -94,6 +94,7 @@ TEST(NetworkGame, ThreeProcessesKeepOneBattleFromJoiningToLeaving) {
 
     // A resync from the opposing caller leaves everybody on his side.
     opponent.ask("drift");
+    opponent.ask("tire");
     ASSERT_NE(opponent.ask("battle"), host.ask("battle"));
     opponent.ask("resync");
     ASSERT_TRUE(agree(all));

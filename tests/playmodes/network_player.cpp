@@ -44,6 +44,7 @@ public:
             {"timer", [&] { setTimer(std::stoi(argument)); }},
             {"expire", [&] { expireTimer(); }},
             {"drift", [&] { battle.stacks[ownHexes().at(0)].unitAt(1)->fatigue += 1; }},
+            {"tire", [&] { tireAircraft(); }},
             {"resync", [&] { run(Command::Resync); }},
             {"save", [&] { runOnFile(Command::FileSaveAs, argument); }},
             {"open", [&] { runOnFile(Command::FileOpen, argument); }},
@@ -119,6 +120,12 @@ private:
         ADD_FAILURE() << "No unit could move";
     }
 
+    /// Which the next turn's upkeep takes off again without reporting it.
+    void tireAircraft() {
+        EXPECT_FALSE(battle.airUnits.empty());
+        for (HexUnit& unit : battle.airUnits) unit.set(Status::Active);
+    }
+
     void chat(const std::string& line, bool sideOnly) {
         auto& dialog = child<QDialog>(frame, "CommDialog");
         child<QCheckBox>(dialog, "sideOnly").setChecked(sideOnly);
@@ -176,7 +183,7 @@ private:
         for (HexCoord hex{0, 0}; hex.y < battle.map.rows(); ++hex.y) {
             for (hex.x = 0; hex.x < battle.map.columns(); ++hex.x) {
                 writeFields(out, hex, battle.objectives[hex].nationality, battle.hexFlags[hex],
-                            battle.damagedBridgeMasks[hex]);
+                            battle.damagedBridgeMasks[hex], battle.firePoints[hex]);
                 for (const HexUnit& unit : battle.stackAt(hex)) out << " | " << unit;
                 out << '\n';
             }
