@@ -5,7 +5,10 @@
 namespace dunmarch {
 
 SilentChanges::SilentChanges(const GameState& state)
-    : battle(state), hexFlags(state.hexFlags), airUnits(state.airUnits.begin(), state.airUnits.end()) {
+    : battle(state),
+      hexFlags(state.hexFlags),
+      firePoints(state.firePoints),
+      airUnits(state.airUnits.begin(), state.airUnits.end()) {
     for (const HexCoord hex : battle.occupiedHexes()) stacks.emplace_back(hex, battle.stackAt(hex));
 }
 
@@ -14,7 +17,9 @@ void SilentChanges::addTo(PhaseStartEvents& events) const {
         if (stack != battle.stackAt(hex)) events.changedHexes.appendOnce(hex);
     }
     for (const HexCoord hex : battle.map.allHexes()) {
-        if (hexFlags[hex] != battle.hexFlags[hex]) events.changedHexes.appendOnce(hex);
+        if (hexFlags[hex] != battle.hexFlags[hex] || firePoints[hex] != battle.firePoints[hex]) {
+            events.changedHexes.appendOnce(hex);
+        }
     }
 
     EventPositions& listed = events.replenishedAirUnitPositions;

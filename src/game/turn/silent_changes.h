@@ -19,6 +19,7 @@ private:
     const GameState& battle;
     std::vector<std::pair<HexCoord, UnitStack>> stacks;
     HexGrid<HexFlags> hexFlags;
+    HexGrid<int> firePoints;
     std::vector<HexUnit> airUnits;
 };
 
