@@ -68,7 +68,8 @@ void timeMode(MapView& view, const NamedMode& mode, HexCoord hex) {
     const auto step = [](int position, int home) { return position != home ? home : home > 0 ? home - 1 : home + 1; };
 
     const double full = millisecondsFor([&] { view.redrawAll(); });
-    const double across = millisecondsFor([&] { view.scrollTo(step(view.columnPosition(), column), view.rowPosition()); });
+    const double across =
+        millisecondsFor([&] { view.scrollTo(step(view.columnPosition(), column), view.rowPosition()); });
     const double down = millisecondsFor([&] { view.scrollTo(view.columnPosition(), step(view.rowPosition(), row)); });
     const double oneHex = millisecondsFor([&] { view.redrawHex(hex); });
     std::printf("%-12s %12.2f %14.2f %12.2f %8.3f\n", mode.name, full, across, down, oneHex);

@@ -157,7 +157,9 @@ private:
     bool isCommandedLocally(const OobEntry& unit) const;
     bool canFireAt(const PlacedUnit& firer, const HexUnit& target, HexCoord targetHex) const;
     bool hasSpecialMarker(HexCoord hex) const;
-    bool hasSiteMarker(HexCoord hex) const { return shownSupplySource(hex) != noSide || shownAirDefence(hex) != noSide; }
+    bool hasSiteMarker(HexCoord hex) const {
+        return shownSupplySource(hex) != noSide || shownAirDefence(hex) != noSide;
+    }
 
     SymbolScale symbolScale() const {
         return viewMode() == ViewMode::ZoomOut2D ? SymbolScale::Small : SymbolScale::Large;

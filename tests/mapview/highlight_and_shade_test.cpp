@@ -94,7 +94,9 @@ TEST_F(Shading, RangesAreMeasuredFromTheSource) {
     UnitSpec guns = artillery().hardAttack(5, 6).softAttack(5, 4);
     guns.entry.hardMinRange = 3;
     guns.entry.softMinRange = 2;
-    show(BattleBuilder(12, 12).unit(here, guns).unit(here, headquarters().hardAttack(0, 0).softAttack(0, 0).quality(Quality::D)));
+    show(BattleBuilder(12, 12)
+             .unit(here, guns)
+             .unit(here, headquarters().hardAttack(0, 0).softAttack(0, 0).quality(Quality::D)));
     view.setShadeMode(ShadeMode::MaximumRange);
     EXPECT_EQ(column(), ".........");
     view.setShadeSource(unitAt(here), here);
@@ -121,7 +123,8 @@ TEST_F(Shading, SitesLimitsAndArrivalsShadeTheirHexes) {
     view.setShadeMode(ShadeMode::AirStrikeLimits);
     EXPECT_EQ(column(), "..#......");
 
-    battle.scheduledReinforcements.append({.group = {.units = {unitAt({3, 11})}, .strikeRadius = 2, .entryHex = {3, 7}}});
+    battle.scheduledReinforcements.append(
+        {.group = {.units = {unitAt({3, 11})}, .strikeRadius = 2, .entryHex = {3, 7}}});
     view.setShadeMode(ShadeMode::Protected);
     EXPECT_EQ(column(), "...###...");
 

@@ -29,7 +29,11 @@ TEST(LinearPieces, JoinUpWithWhatTheNeighboursCarry) {
     constexpr HexCoord hex{4, 4};
     const std::vector<PieceCase> cases{
         {"a lone top", hex, {{hex, D::Up}}, {}, {{TopEnds, Left}, {TopEnds, Right}}},
-        {"a lone corner", hex, {{hex, {D::UpLeft, D::Up}}}, {}, {{SlopeFootEnds, Left}, {Corner, Left}, {TopEnds, Right}}},
+        {"a lone corner",
+         hex,
+         {{hex, {D::UpLeft, D::Up}}},
+         {},
+         {{SlopeFootEnds, Left}, {Corner, Left}, {TopEnds, Right}}},
         {"into a river",
          hex,
          {{hex, D::UpLeft}, {{3, 5}, D::Up, River}},

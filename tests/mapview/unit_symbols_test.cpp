@@ -57,7 +57,10 @@ TEST(UnitSymbols, AnHqShowsTheSizeOfItsFormation) {
     for (auto [echelon, symbol] : {std::pair{Echelon::Corps, Symbol::CorpsHq},
                                    {Echelon::Platoon, Symbol::ArmyGroupHq},
                                    {Echelon::Kampfgruppe, Symbol::KampfgruppeHq}}) {
-        auto battle = BattleBuilder{}.organization("F", echelon, 0).unit({1, 1}, headquarters().echelon(Echelon::Platoon).in("F")).build();
+        auto battle = BattleBuilder{}
+                          .organization("F", echelon, 0)
+                          .unit({1, 1}, headquarters().echelon(Echelon::Platoon).in("F"))
+                          .build();
         EXPECT_EQ(symbolIndex(battle.unitAt({1, 1})), symbol);
         EXPECT_EQ(toInt(iconIndex(battle.unitAt({1, 1}))), toInt(symbol));
     }
@@ -73,7 +76,8 @@ TEST(UnitArt, EveryKindOfUnitHasItsPictures) {
                     const UnitSpec varied = UnitSpec(spec).type(type).movementClass(kind).status(mode);
                     large.insert({unitSymbolCell(unitOf(varied)), unitIconCell(unitOf(varied))});
                     small.insert(unitSymbolCell(unitOf(varied), SymbolScale::Small));
-                    for (int facing = 0; facing < directionCount; ++facing) figures.insert(unitCounterCell(unitOf(varied)) + facing);
+                    for (int facing = 0; facing < directionCount; ++facing)
+                        figures.insert(unitCounterCell(unitOf(varied)) + facing);
                 }
             }
         }

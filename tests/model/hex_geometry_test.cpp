@@ -70,14 +70,21 @@ TEST(HexGeometry, ATargetOnTheBorderOfTwoSectorsGivesBoth) {
         HexCoord from, to;
         DirectionPair expected;
     } cases[] = {
-        {{0, 5}, {0, 5}, {D::None, D::None}},         {{0, 5}, {0, 9}, {D::Down, D::Down}},
-        {{0, 5}, {2, 5}, {D::UpRight, D::DownRight}}, {{2, 5}, {0, 5}, {D::DownLeft, D::UpLeft}},
-        {{0, 5}, {1, 5}, {D::UpRight, D::UpRight}},   {{1, 5}, {0, 5}, {D::DownLeft, D::DownLeft}},
-        {{0, 5}, {1, 3}, {D::Up, D::Up}},             {{0, 5}, {1, 4}, {D::Up, D::UpRight}},
-        {{2, 5}, {1, 4}, {D::UpLeft, D::Up}},         {{0, 5}, {1, 7}, {D::DownRight, D::Down}},
-        {{1, 5}, {0, 6}, {D::Down, D::DownLeft}},     {{0, 5}, {4, 7}, {D::DownRight, D::DownRight}},
+        {{0, 5}, {0, 5}, {D::None, D::None}},
+        {{0, 5}, {0, 9}, {D::Down, D::Down}},
+        {{0, 5}, {2, 5}, {D::UpRight, D::DownRight}},
+        {{2, 5}, {0, 5}, {D::DownLeft, D::UpLeft}},
+        {{0, 5}, {1, 5}, {D::UpRight, D::UpRight}},
+        {{1, 5}, {0, 5}, {D::DownLeft, D::DownLeft}},
+        {{0, 5}, {1, 3}, {D::Up, D::Up}},
+        {{0, 5}, {1, 4}, {D::Up, D::UpRight}},
+        {{2, 5}, {1, 4}, {D::UpLeft, D::Up}},
+        {{0, 5}, {1, 7}, {D::DownRight, D::Down}},
+        {{1, 5}, {0, 6}, {D::Down, D::DownLeft}},
+        {{0, 5}, {4, 7}, {D::DownRight, D::DownRight}},
     };
-    for (const auto& [from, to, expected] : cases) EXPECT_EQ(directionToward(from, to), expected) << from << " to " << to;
+    for (const auto& [from, to, expected] : cases)
+        EXPECT_EQ(directionToward(from, to), expected) << from << " to " << to;
 }
 
 TEST(HexGeometry, ALineThroughACornerCrossesBothSidesThere) {

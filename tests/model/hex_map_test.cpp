@@ -55,9 +55,9 @@ TEST_F(MapFile, IsReadAsItStandsWithEitherLineEnding) {
 
 TEST_F(MapFile, ADamagedOneLeavesASingleHex) {
     const TextEdit damages[] = {
-        {"2\n3", "3\n3"},        {"875", "876"},          {"3 2 875", "3 two 875"},       {"3 2 875", "0 2 875"},
-        {"3 2 875", "3 -2 875"}, {"3 2 875", "65536 65536 875"}, {"2 7\n", "north\n"}, {"v\n", "z\n"},
-        {"DEF\n1.5 0.5 2 1 1 Mill Pond\n", "D"},
+        {"2\n3", "3\n3"},       {"875", "876"},          {"3 2 875", "3 two 875"},
+        {"3 2 875", "0 2 875"}, {"3 2 875", "3 -2 875"}, {"3 2 875", "65536 65536 875"},
+        {"2 7\n", "north\n"},   {"v\n", "z\n"},          {"DEF\n1.5 0.5 2 1 1 Mill Pond\n", "D"},
     };
     for (const TextEdit& damage : damages) {
         EXPECT_FALSE(read(damage.appliedTo(smallMap))) << damage.to;
@@ -67,7 +67,8 @@ TEST_F(MapFile, ADamagedOneLeavesASingleHex) {
 
 TEST_F(MapFile, ValuesThatIndexTablesAreBroughtIntoRange) {
     std::string text = smallMap;
-    for (TextEdit edit : {TextEdit{"019", "z!9"}, {"2 7\n", "12 7\n"}, {"0.5 2", "0.5 9"}, {"(  ", "h  "}, {"875", "939"}}) {
+    for (TextEdit edit :
+         {TextEdit{"019", "z!9"}, {"2 7\n", "12 7\n"}, {"0.5 2", "0.5 9"}, {"(  ", "h  "}, {"875", "939"}}) {
         text = edit.appliedTo(text);
     }
     ASSERT_TRUE(read(text));
@@ -84,7 +85,8 @@ TEST_F(MapFile, ACompositeIsAMirroredWindowThatStartsOnAnEvenColumn) {
     source.hexes[{4, 1}].features[Primary] = HexDirection::Down;
     source.hexes[{4, 1}].features[Escarpment] = HexDirection::Down;
     source.hexes[{4, 2}].features[Trail] = HexDirection::Up;
-    source.labels = {{.x = 5, .y = 2, .text = "Middle"}, {.x = 1, .y = 2, .text = "West"}, {.x = 9, .y = 2, .text = "East"}};
+    source.labels = {
+        {.x = 5, .y = 2, .text = "Middle"}, {.x = 1, .y = 2, .text = "West"}, {.x = 9, .y = 2, .text = "East"}};
     const ScratchFolder folder;
     folder.write("big.map", mapFileText(source));
 

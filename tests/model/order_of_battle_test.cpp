@@ -59,8 +59,8 @@ TEST(OrderOfBattle, MayEndEarlyButNotBeMalformed) {
     EXPECT_TRUE(read(tree, corps.substr(0, corps.find("End"))));
 
     const TextEdit damages[] = {
-        {"1\n9", "one\n9"},   {"1\n9", "1\nnine"},   {"Israeli K", "K"}, {"American-AB", "American-Airborne"},
-        {"D 2", "Q 2"},       {"D 2", "D two"},      {"Begin", "begin"}, {" C. 5", " R. 5"},
+        {"1\n9", "one\n9"},    {"1\n9", "1\nnine"},    {"Israeli K", "K"}, {"American-AB", "American-Airborne"},
+        {"D 2", "Q 2"},        {"D 2", "D two"},       {"Begin", "begin"}, {" C. 5", " R. 5"},
         {"PAR FT", "PARA FT"}, {"PAR FT", "PAR Foot"}, {"120 5", "120 B"},
     };
     for (const TextEdit& damage : damages) EXPECT_FALSE(read(tree, damage.appliedTo(corps))) << damage.to;

@@ -14,7 +14,9 @@ public:
 TEST(ScenarioLayer, UnderFogOnlyWhatTheOpenSideHoldsOrSeesIsRevealed) {
     BattleBuilder builder;
     builder.unit({0, 0}, infantry()).spotted({1, 0}, 0).spotted({2, 0}, 1);
-    builder.unit({3, 0}, infantry().side(1)).unit({4, 0}, infantry().side(1)).spotted({4, 0}, 0, SpotState::Unidentified);
+    builder.unit({3, 0}, infantry().side(1))
+        .unit({4, 0}, infantry().side(1))
+        .spotted({4, 0}, 0, SpotState::Unidentified);
     const auto foggy = builder.build<FoggyLayer>();
     const auto open = builder.build();
 

@@ -41,7 +41,8 @@ TEST(Stacks, MovedUnitsArriveOnTopInTheOrderOfTheSelection) {
 }
 
 TEST(Stacks, ABridgeUnitLooksBackUnlessItEntersWater) {
-    auto battle = BattleBuilder{}.terrain(here, Terrain::Water).unit(here, engineers().status(Status::HasBridge)).build();
+    auto battle =
+        BattleBuilder{}.terrain(here, Terrain::Water).unit(here, engineers().status(Status::HasBridge)).build();
     battle.moveUnitsToHex(here, below, {1});
     EXPECT_EQ(battle.unitAt(below).facing, D::Up);
     battle.moveUnitsToHex(below, here, {1});
@@ -87,9 +88,11 @@ TEST(Stacks, AGroupSpreadsAroundItsFrontAndOnlyALoneUnitTakesTheRear) {
     EXPECT_EQ(edgesAt(pair, here), (std::vector{D::DownRight, D::DownLeft}));
 
     auto crowd = stackOf("ABCDEFG").build();
-    EXPECT_EQ(edgesAt(crowd, here), (std::vector{D::Up, D::UpLeft, D::UpRight, D::DownLeft, D::DownRight, D::Down, D::Up}));
+    EXPECT_EQ(edgesAt(crowd, here),
+              (std::vector{D::Up, D::UpLeft, D::UpRight, D::DownLeft, D::DownRight, D::Down, D::Up}));
     crowd.moveUnitsForward(here, crowd.stacks[here].allPositions());
-    EXPECT_EQ(edgesAt(crowd, here), (std::vector{D::Up, D::UpLeft, D::UpRight, D::DownLeft, D::DownRight, D::Up, D::Up}));
+    EXPECT_EQ(edgesAt(crowd, here),
+              (std::vector{D::Up, D::UpLeft, D::UpRight, D::DownLeft, D::DownRight, D::Up, D::Up}));
 }
 
 TEST(Stacks, UnitsCombineIntoTheFirstAndComeOffOneAtATime) {
@@ -116,7 +119,8 @@ TEST(Stacks, UnitsCombineIntoTheFirstAndComeOffOneAtATime) {
 }
 
 TEST(Stacks, ASplitLeavesNoMoreThanTheRestCanHold) {
-    auto battle = BattleBuilder{}.unit(here, infantry().fullStrength(10)).unit(here, infantry().fullStrength(90)).build();
+    auto battle =
+        BattleBuilder{}.unit(here, infantry().fullStrength(10)).unit(here, infantry().fullStrength(90)).build();
     battle.combineOrSplitUnits(here, {1, 2});
     battle.combineOrSplitUnits(here, {1});
     EXPECT_EQ(battle.unitAt(here, 1).strength, 10);
@@ -125,7 +129,11 @@ TEST(Stacks, ASplitLeavesNoMoreThanTheRestCanHold) {
 
 TEST(Stacks, LeavingScoresOnlyAtAnExitOfTheOwnSide) {
     for (Side owner : bothSides) {
-        auto battle = BattleBuilder{}.objective(here, -10, owner).unit(here, armor().strength(2)).unit(here, armor().strength(1)).build();
+        auto battle = BattleBuilder{}
+                          .objective(here, -10, owner)
+                          .unit(here, armor().strength(2))
+                          .unit(here, armor().strength(1))
+                          .build();
         battle.combineOrSplitUnits(here, {1, 2});
         battle.exitUnitsFromMap(here, {1});
         EXPECT_EQ(battle.objectives[here].value, owner == 0 ? -10 - 3 * 16 * 10 : -10);

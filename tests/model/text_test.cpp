@@ -31,7 +31,8 @@ TEST(HeapString, ReadsLinesOfEitherEndingAndDropsTheRestOfALongOne) {
 
 TEST(FormatText, FollowsPrintf) {
     EXPECT_EQ(formatText("%s lost %d men (%.1f%%)", HeapString("%s"), 7, 12.25001), "%s lost 7 men (12.3%)");
-    EXPECT_EQ(formatText("[%4d|%-4d|%03d|%+d|%c|%5s|%g]", 1, 2, -3, 4, 'k', "ab", 1.5), "[   1|2   |-03|+4|k|   ab|1.5]");
+    EXPECT_EQ(formatText("[%4d|%-4d|%03d|%+d|%c|%5s|%g]", 1, 2, -3, 4, 'k', "ab", 1.5),
+              "[   1|2   |-03|+4|k|   ab|1.5]");
 }
 
 TEST(TextStream, AFieldThatDoesNotParseKeepsItsValue) {

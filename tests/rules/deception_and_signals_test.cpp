@@ -54,7 +54,9 @@ TEST(DeceptionUnits, AreRecalledByFriendsAndDetectedByNearbyEnemies) {
 TEST(Signals, HqsAreHeardAtTwiceTheirRadiusAndJammedWithinIt) {
     const auto hqsSixApart = [](int ownRadius, int enemyRadius) {
         return BattleBuilder{}
-            .parameters([](ParameterData& data) { data.electronicWarfare = {100, 100}; })
+            .parameters([](ParameterData& data) {
+                data.electronicWarfare = {100, 100};
+            })
             .unit({2, 0}, hqWithRadius(ownRadius))
             .unit({2, 6}, hqWithRadius(enemyRadius).side(1));
     };

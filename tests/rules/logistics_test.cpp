@@ -82,10 +82,7 @@ TEST(Logistics, ReportsWhoRalliedStockpiledAndSetUp) {
 
 TEST(Logistics, ExplicitSupplyNeedsAnOpenPathAndUsesTheSupplyUnitUp) {
     const auto needing = [](Status shortage, UnitSpec supplies) {
-        return BattleBuilder{}
-            .rules(Rule::ExplicitSupply)
-            .unit(rear, supplies)
-            .unit(front, armor().status(shortage));
+        return BattleBuilder{}.rules(Rule::ExplicitSupply).unit(rear, supplies).unit(front, armor().status(shortage));
     };
     const auto supplies = [](int range) { return supplyUnit().softAttack(0, range); };
     const char* low = "1 unit low on ammo\n";

@@ -53,7 +53,8 @@ TEST(Recovery, EliminatedHqsReturnToTheirOwnSideWithSomeStrength) {
                       .offMapUnit(infantry().name("Rifles"))
                       .offMapUnit(headquarters().name("Signals"))
                       .build<TurnSteps>();
-    for (const char* name : {"Staff", "Rifles", "Signals"}) battle.eliminatedUnits.append(HexUnit(battle.oobUnit(name)));
+    for (const char* name : {"Staff", "Rifles", "Signals"})
+        battle.eliminatedUnits.append(HexUnit(battle.oobUnit(name)));
     ScriptedDraws draws{0.0};
     EventPositions restored;
     EXPECT_EQ(battle.restoreEliminatedHqs(battle.changed, restored), "");
@@ -84,7 +85,9 @@ TEST(Recovery, TransportIsRegainedAtTheUnitsOwnHq) {
 TEST(Recovery, AirUnitsRestATurnAndSingleUseOnesAreSpent) {
     constexpr StatusFlags justFlown = Status::MissionFlown | Status::Active;
     auto battle = BattleBuilder{}
-                      .parameters([](ParameterData& data) { data.unitRecovery = {50, 50}; })
+                      .parameters([](ParameterData& data) {
+                          data.unitRecovery = {50, 50};
+                      })
                       .airUnit(bomber().side(1).strength(2))
                       .airUnit(bomber().status(justFlown).with(Capability::SingleUse))
                       .airUnit(bomber().status(justFlown).strength(2))

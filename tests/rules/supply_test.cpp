@@ -80,7 +80,8 @@ TEST(Supply, IsolatedUnitsAreListedEveryTurnButChangeOnce) {
     auto battle = causeway().unit(front, helicopter().status(Status::TravelMode)).build<TurnSteps>();
     battle.supplyGrid[depot] = {0, 0};
     for (int turn = 0; turn < 2; ++turn) {
-        EXPECT_EQ(battle.traceSupply(battle.changed), "*** The following units are isolated ***\n    Front at (2, 7)\n");
+        EXPECT_EQ(battle.traceSupply(battle.changed),
+                  "*** The following units are isolated ***\n    Front at (2, 7)\n");
     }
     EXPECT_EQ(battle.changed, PairList{front});
     EXPECT_FALSE(battle.unitAt(front, 2).has(Status::Isolated));

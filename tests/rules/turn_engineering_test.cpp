@@ -25,7 +25,8 @@ TEST(TurnEngineering, APontoonBridgeCountsDownBeforeItsFirstAttempt) {
 TEST(TurnEngineering, DiggingImprovesAPositionOneStepAtATime) {
     using enum HexFlag;
     const auto dig = [](BattleBuilder builder, HexFlags before, double draw) {
-        auto battle = builder.hexFlags(site, before).unit(site, infantry().status(Status::DiggingIn)).build<TurnSteps>();
+        auto battle =
+            builder.hexFlags(site, before).unit(site, infantry().status(Status::DiggingIn)).build<TurnSteps>();
         ScriptedDraws draws{draw};
         const bool reported = !battle.improvePositions(battle.changed).empty();
         EXPECT_NE(battle.unitAt(site, 0).has(Status::DiggingIn), reported);

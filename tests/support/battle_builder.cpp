@@ -196,7 +196,8 @@ BattleBuilder& BattleBuilder::ground(GroundCondition condition) {
 }
 
 BattleBuilder& BattleBuilder::visibility(int hexes) {
-    return then([=](ParameterLayer& battle) { battle.visibility = battle.visibilityMin = battle.visibilityMax = hexes; });
+    return then(
+        [=](ParameterLayer& battle) { battle.visibility = battle.visibilityMin = battle.visibilityMax = hexes; });
 }
 
 BattleBuilder& BattleBuilder::parameters(const std::function<void(ParameterData&)>& change) {
@@ -218,7 +219,8 @@ void BattleBuilder::buildInto(ParameterLayer& battle) const {
     battle.parameters = parameterData;
 
     OobAssembler assembler(battle.orderOfBattle);
-    for (const auto& [name, echelon, side, parent] : organizations) assembler.addOrganization(name, echelon, side, parent);
+    for (const auto& [name, echelon, side, parent] : organizations)
+        assembler.addOrganization(name, echelon, side, parent);
     for (const auto& [spec, hex, inAir] : units) {
         HexUnit record = spec.state;
         record.unit = &assembler.addUnit(spec);

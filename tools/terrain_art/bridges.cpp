@@ -73,7 +73,8 @@ void paintBridge(Canvas& canvas, const BridgeStyle& style, Span span, Repair rep
     if (parapets == Parapets::Near) return;
 
     const QPointF gap = canvas.project(plan::sideMiddle(span.direction) * (span.from + span.to) / 2);
-    for (double lean : {-2.5, 2.5}) canvas.line({gap - QPointF(lean, 2.5), gap + QPointF(lean, 2.5)}, {ink::warning, 1.5});
+    for (double lean : {-2.5, 2.5})
+        canvas.line({gap - QPointF(lean, 2.5), gap + QPointF(lean, 2.5)}, {ink::warning, 1.5});
 }
 
 void paintFord(Canvas& canvas, const Span& span) {

@@ -79,7 +79,8 @@ void paintFieldwork(Canvas& canvas, Fieldwork kind, int variant) {
 void paintFieldworks(Atlas& atlas) {
     for (Fieldwork kind : enumValues<Fieldwork, toInt(Fieldwork::Obstacles) + 1>()) {
         for (int variant = 0; variant < tiles3d::fieldworkVariantCount; ++variant) {
-            atlas.paint(tiles3d::fieldwork(kind, variant), [&](Canvas& canvas) { paintFieldwork(canvas, kind, variant); });
+            atlas.paint(tiles3d::fieldwork(kind, variant),
+                        [&](Canvas& canvas) { paintFieldwork(canvas, kind, variant); });
         }
     }
 }

@@ -15,7 +15,8 @@ QPointF inward(const QLineF& side) {
 }
 
 /// A line with teeth that point into the hex, as a map shows a slope.
-void paintHachures(Canvas& canvas, const QLineF& side, const QColor& colour, int teeth, double toothWidth, double reach) {
+void paintHachures(Canvas& canvas, const QLineF& side, const QColor& colour, int teeth, double toothWidth,
+                   double reach) {
     const QPointF half = (side.p2() - side.p1()) / side.length() * toothWidth / 2;
     canvas.line({side.p1(), side.p2()}, {colour, 1.5});
     for (int tooth = 0; tooth < teeth; ++tooth) {
@@ -41,7 +42,8 @@ void paintDitch2D(Canvas& canvas, DirectionSet sides) {
     for (HexDirection direction : sides) {
         const QLineF side = canvas.hexside(direction);
         QPolygonF teeth{side.p1()};
-        for (int i = 0; i < zigzags; ++i) teeth << side.pointAt((i + 0.5) / zigzags) + inward(side) * (i % 2 ? 1.7 : -1.7);
+        for (int i = 0; i < zigzags; ++i)
+            teeth << side.pointAt((i + 0.5) / zigzags) + inward(side) * (i % 2 ? 1.7 : -1.7);
         teeth << side.p2();
         canvas.line(teeth, {ink::sand, 3});
         canvas.line(teeth, {ink::outline, 1.5});
@@ -91,12 +93,14 @@ void paintDrop(Canvas& canvas, HexsideFeature feature, HexDirection direction, i
 void paintRelief(Atlas& atlas) {
     for (const FeatureRow& kind : tiles2d::reliefRows) {
         for (HexDirection side : allDirections) {
-            atlas.paint(tiles2d::side(kind.row, side), [&](Canvas& canvas) { paintRelief2D(canvas, kind.feature, side); });
+            atlas.paint(tiles2d::side(kind.row, side),
+                        [&](Canvas& canvas) { paintRelief2D(canvas, kind.feature, side); });
         }
     }
     for (int mask = 1; mask <= leadingSides.bits(); ++mask) {
         const DirectionSet sides = DirectionSet::fromBits(mask);
-        atlas.paint(tiles2d::line(tiles2d::antiTankDitchRow, sides), [&](Canvas& canvas) { paintDitch2D(canvas, sides); });
+        atlas.paint(tiles2d::line(tiles2d::antiTankDitchRow, sides),
+                    [&](Canvas& canvas) { paintDitch2D(canvas, sides); });
     }
 
     for (HexDirection side : {HexDirection::UpLeft, HexDirection::Up, HexDirection::UpRight}) {

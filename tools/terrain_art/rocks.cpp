@@ -26,7 +26,8 @@ std::vector<QPointF> strew(Canvas& canvas, double spacing, double rim) {
 void paintBoulders(Canvas& canvas) {
     for (QPointF spot : strew(canvas, canvas.byView(0.38, 0.29), 0.17)) {
         const double size = canvas.random(2.2, 3.8) * canvas.byView(1, 1.7);
-        paintRock(canvas, canvas.project(spot), size, size * 1.15, ink::mix(ink::rock, ink::earth, canvas.random(0, 0.4)));
+        paintRock(canvas, canvas.project(spot), size, size * 1.15,
+                  ink::mix(ink::rock, ink::earth, canvas.random(0, 0.4)));
     }
 }
 

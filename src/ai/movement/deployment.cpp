@@ -74,10 +74,10 @@ Attempt OrderMovement::maneuverAttack(UnitPlace place) {
 
 Attempt OrderMovement::supportAttack(UnitPlace place) {
     using Self = OrderMovement;
-    return firstOf(place, {&Self::moveToExit, &Self::bridgeUnitAdvance, &Self::reconMove, &Self::hqMove,
-                           &Self::engineerDamageMove, &Self::mineFieldMove, &Self::damageRailMove,
-                           &Self::bringGunsForward, &Self::antiTankScreen, &Self::helicopterStrikeMove,
-                           &Self::leaveBeach, &Self::holdUnlessOnBeach});
+    return firstOf(
+        place, {&Self::moveToExit, &Self::bridgeUnitAdvance, &Self::reconMove, &Self::hqMove, &Self::engineerDamageMove,
+                &Self::mineFieldMove, &Self::damageRailMove, &Self::bringGunsForward, &Self::antiTankScreen,
+                &Self::helicopterStrikeMove, &Self::leaveBeach, &Self::holdUnlessOnBeach});
 }
 
 Attempt OrderMovement::supportDefence(UnitPlace place) {
@@ -87,8 +87,8 @@ Attempt OrderMovement::supportDefence(UnitPlace place) {
         return action;
     if (battle.offensivePosture)
         if (auto action = engineerDamageMove(place)) return action;
-    return firstOf(place, {&Self::damageRailMove, &Self::antiTankScreen, &Self::helicopterStrikeMove,
-                           &Self::leaveBeach, &Self::holdUnlessOnBeach});
+    return firstOf(place, {&Self::damageRailMove, &Self::antiTankScreen, &Self::helicopterStrikeMove, &Self::leaveBeach,
+                           &Self::holdUnlessOnBeach});
 }
 
 /// The target if there is room, otherwise the nearest place from which to assault it.

@@ -86,7 +86,8 @@ std::optional<HexCoord> OrderMovement::railDestination(UnitPlace place, int want
 
     const HexCoord goal = walkToEnemyDistance(battle, place.hex, wantedDistance * 3 / 4);
     if (goal == place.hex) return std::nullopt;
-    const PairList route = battle.findPathBounded(place.hex, goal, {place.position}, PathMode::Travel, Hazards::Avoid).route;
+    const PairList route =
+        battle.findPathBounded(place.hex, goal, {place.position}, PathMode::Travel, Hazards::Avoid).route;
     return route.size() > 1 ? std::optional(route[route.size() - 1]) : std::nullopt;
 }
 

@@ -88,7 +88,8 @@ int MainFrameCommand::askForTarget(TargetDialog&& dialog) {
 
 int MainFrameCommand::firstNonHqFirer(const FireOrder& order) const {
     const UnitStack& stack = gameState.stackAt(order.from);
-    const auto found = std::ranges::find_if(order.firers, [&](int firer) { return !stack.unitAt(firer)->unit->isHq(); });
+    const auto found =
+        std::ranges::find_if(order.firers, [&](int firer) { return !stack.unitAt(firer)->unit->isHq(); });
     return found != order.firers.end() ? *found : order.firers.front();
 }
 
@@ -114,7 +115,8 @@ void MainFrameCommand::fireOnce(const FireOrder& order, int targetPosition) {
 
     recordFire(firer, from, edge, target, flying);
     recordReport(resolveAlternatives(report, Alternative::Second));
-    showReport(seen ? resolveAlternatives(report, Alternative::First) : "Fire on empty or unspotted hex", "Fire Report");
+    showReport(seen ? resolveAlternatives(report, Alternative::First) : "Fire on empty or unspotted hex",
+               "Fire Report");
     followUp.checkOpportunityFire(from, false);
 }
 

@@ -23,7 +23,8 @@ struct Bank {
 /// Chooses the pieces of one flank. The names are those of the left flank; the right one is its mirror image.
 class FlankView {
 public:
-    FlankView(const HexMap& map, GroundCondition condition, HexCoord hex, const tiles3d::LinearFeature& kind, Flank flank)
+    FlankView(const HexMap& map, GroundCondition condition, HexCoord hex, const tiles3d::LinearFeature& kind,
+              Flank flank)
         : upLeft(flank == Flank::Left ? HexDirection::UpLeft : HexDirection::UpRight),
           upRight(flank == Flank::Left ? HexDirection::UpRight : HexDirection::UpLeft),
           downLeft(upRight.opposite()),

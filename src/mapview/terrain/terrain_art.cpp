@@ -26,7 +26,8 @@ void TerrainArt::setCondition(GroundCondition condition) {
 }
 
 void TerrainArt::load(TerrainSheet which) {
-    for (ArtScale scale : allArtScales) sheets[which][scale] = loadSheet(terrainSheetFile(which, scale, loadedCondition));
+    for (ArtScale scale : allArtScales)
+        sheets[which][scale] = loadSheet(terrainSheetFile(which, scale, loadedCondition));
 }
 
 }  // namespace dunmarch

@@ -116,7 +116,8 @@ void MapViewTerrain::drawCrossings3D(HexCoord hex) {
         const DirectionSet sides = sidesWith(hex, kind.feature);
         for (HexDirection side : tiles3d::crossingSides) {
             if (!sides.has(side) || rise(hex, side) < 0) continue;
-            drawTile(tiles3d::crossing(kind, side, isHexsideDamaged(hex, side) ? Repair::Damaged : Repair::Intact), hex);
+            drawTile(tiles3d::crossing(kind, side, isHexsideDamaged(hex, side) ? Repair::Damaged : Repair::Intact),
+                     hex);
         }
     }
 }

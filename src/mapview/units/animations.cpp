@@ -97,7 +97,8 @@ void MapViewAnimation::animateFire(const HexUnit& firer, HexCoord from, HexCoord
         return flying;
     };
 
-    SpriteAnimation flash = startSprite(firingSheet(), facingIndex(firer), muzzleFlashFrameCount, muzzlePoint(firer, from));
+    SpriteAnimation flash =
+        startSprite(firingSheet(), facingIndex(firer), muzzleFlashFrameCount, muzzlePoint(firer, from));
     for (bool flashing = true; flashing;) {
         flashing = stepOnSurface(*this, flash);
         advanceTracer();

@@ -34,7 +34,8 @@ void MapView::findSamSites() {
     samSites.clear();
     for (HexCoord hex : HexRect::covering(map.size())) {
         const SideValueCell& site = gameState.airDefenceGrid[hex];
-        if (site.side == side && gameState.occupyingSide(hex) != otherSide(side)) samSites.push_back({hex, side, site.value});
+        if (site.side == side && gameState.occupyingSide(hex) != otherSide(side))
+            samSites.push_back({hex, side, site.value});
     }
 }
 

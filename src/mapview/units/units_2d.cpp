@@ -142,7 +142,8 @@ void MapViewUnits::drawSiteMarkers(HexCoord hex) {
     if (const Side side = shownAirDefence(hex); side != noSide) {
         drawSymbol(cell2D::airDefence(side, symbolScale()), hexToPixel(hex));
     }
-    if (const Side side = shownSupplySource(hex); side != noSide) drawSymbol(cell2D::supplySource(side), hexToPixel(hex));
+    if (const Side side = shownSupplySource(hex); side != noSide)
+        drawSymbol(cell2D::supplySource(side), hexToPixel(hex));
 }
 
 void MapViewUnits::drawObjectiveValue(HexCoord hex, const QFont& font) {
@@ -169,7 +170,8 @@ void MapViewUnits::drawOrderArrow(ImageDC& dc, const QPen& pen, const OobEntry& 
                                   HexCoord to) const {
     if (!isSet(from) || !isSet(to)) return;
     const int size = orderArrowSize(organization.echelon) * rowHeight() * (is3D() ? 2 : 1);
-    ArrowDrawer(dc, pen, is3D() ? Perspective::Flattened : Perspective::Plan).draw(hexToPixel(from), hexToPixel(to), size);
+    ArrowDrawer(dc, pen, is3D() ? Perspective::Flattened : Perspective::Plan)
+        .draw(hexToPixel(from), hexToPixel(to), size);
 }
 
 }  // namespace dunmarch

@@ -10,7 +10,8 @@ namespace dunmarch {
 namespace {
 
 /// By `directionIndex`, from where a figure stands.
-constexpr std::array<QPoint, directionCount> bridgeArrowOffsets{{{0, -12}, {20, 0}, {16, 8}, {0, 12}, {-16, 8}, {-20, 0}}};
+constexpr std::array<QPoint, directionCount> bridgeArrowOffsets{
+    {{0, -12}, {20, 0}, {16, 8}, {0, 12}, {-16, 8}, {-20, 0}}};
 
 /// The figure at the Up edge stands behind these.
 constexpr std::array frontEdges{HexDirection::UpRight, HexDirection::UpLeft, HexDirection::DownRight,

@@ -5,7 +5,9 @@
 
 namespace dunmarch {
 
-void HeapString::replaceAll(char from, char to) { std::replace(begin(), end(), from, to); }
+void HeapString::replaceAll(char from, char to) {
+    std::replace(begin(), end(), from, to);
+}
 
 std::istream& HeapString::readLine(std::istream& in) {
     clear();

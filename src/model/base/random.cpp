@@ -19,14 +19,24 @@ Random* standInGenerator = nullptr;
 
 Random::Random() : seed(seedFromClock()) {}
 
-Random& globalRandom() { return standInGenerator != nullptr ? *standInGenerator : rulesGenerator; }
+Random& globalRandom() {
+    return standInGenerator != nullptr ? *standInGenerator : rulesGenerator;
+}
 
-Random* replaceGlobalRandom(Random* standIn) { return std::exchange(standInGenerator, standIn); }
+Random* replaceGlobalRandom(Random* standIn) {
+    return std::exchange(standInGenerator, standIn);
+}
 
-void reseedRandom(std::uint32_t seed) { globalRandom().seed = seed; }
+void reseedRandom(std::uint32_t seed) {
+    globalRandom().seed = seed;
+}
 
-double randomUniform() { return globalRandom().next(); }
+double randomUniform() {
+    return globalRandom().next();
+}
 
-int randomInt(int n) { return static_cast<int>(n * randomUniform() + 1.0); }
+int randomInt(int n) {
+    return static_cast<int>(n * randomUniform() + 1.0);
+}
 
 }  // namespace dunmarch

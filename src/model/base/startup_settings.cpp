@@ -28,13 +28,25 @@ void applyStartupSettings() {
     setAirAroundTheClock(true);
 }
 
-const HeapString& titleText() { return settings().titleText; }
-void setTitleText(HeapString text) { settings().titleText = std::move(text); }
+const HeapString& titleText() {
+    return settings().titleText;
+}
+void setTitleText(HeapString text) {
+    settings().titleText = std::move(text);
+}
 
-int defaultVisibility() { return settings().defaultVisibility; }
-void setDefaultVisibility(int hexes) { settings().defaultVisibility = hexes; }
+int defaultVisibility() {
+    return settings().defaultVisibility;
+}
+void setDefaultVisibility(int hexes) {
+    settings().defaultVisibility = hexes;
+}
 
-bool airAroundTheClock() { return settings().airAroundTheClock; }
-void setAirAroundTheClock(bool on) { settings().airAroundTheClock = on; }
+bool airAroundTheClock() {
+    return settings().airAroundTheClock;
+}
+void setAirAroundTheClock(bool on) {
+    settings().airAroundTheClock = on;
+}
 
 }  // namespace dunmarch

@@ -13,8 +13,12 @@ WallClock& replacement() {
 
 }  // namespace
 
-std::int64_t wallClockSeconds() { return replacement() ? replacement()() : std::time(nullptr); }
+std::int64_t wallClockSeconds() {
+    return replacement() ? replacement()() : std::time(nullptr);
+}
 
-WallClock replaceWallClock(WallClock clock) { return std::exchange(replacement(), std::move(clock)); }
+WallClock replaceWallClock(WallClock clock) {
+    return std::exchange(replacement(), std::move(clock));
+}
 
 }  // namespace dunmarch

@@ -4,7 +4,8 @@
 
 namespace dunmarch {
 
-/// Calls `visit(fields...)` for all that follows the version in a parameter file of `data.version`, in the file's order.
+/// Calls `visit(fields...)` for all that follows the version in a parameter file of `data.version`, in the file's
+/// order.
 void visitParameterFields(auto& data, auto visit) {
     const auto visitMovementTable = [&](auto& table) {
         for (auto& row : table) {

@@ -5,9 +5,13 @@
 namespace dunmarch {
 namespace {
 
-constexpr DirectionPair twice(HexDirection direction) { return {direction, direction}; }
+constexpr DirectionPair twice(HexDirection direction) {
+    return {direction, direction};
+}
 
-constexpr int isOddColumn(int x) { return x % 2 == 1 ? 1 : 0; }
+constexpr int isOddColumn(int x) {
+    return x % 2 == 1 ? 1 : 0;
+}
 
 struct Point {
     double x;
@@ -91,6 +95,8 @@ bool crossesHexSide(HexCoord hex, HexDirection side, Line line) {
     return crossing >= static_cast<float>(std::min(a.x, b.x)) && crossing <= static_cast<float>(std::max(a.x, b.x));
 }
 
-HeapString hexAtText(HexCoord hex) { return joinText(" at (", hex.x, ", ", hex.y, ")"); }
+HeapString hexAtText(HexCoord hex) {
+    return joinText(" at (", hex.x, ", ", hex.y, ")");
+}
 
 }  // namespace dunmarch

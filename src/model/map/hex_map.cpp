@@ -8,7 +8,9 @@
 namespace dunmarch {
 namespace {
 
-MapSize roundedSize(int columns, int rows) { return {columns < 2 ? 1 : columns + columns % 2, std::max(rows, 1)}; }
+MapSize roundedSize(int columns, int rows) {
+    return {columns < 2 ? 1 : columns + columns % 2, std::max(rows, 1)};
+}
 
 /// The grid's cells moved by (dx, dy) into a grid of the given size.
 template <class T>

@@ -4,8 +4,8 @@ namespace dunmarch {
 namespace {
 
 constexpr PerTerrain<const char*> terrainNames{{
-    "Clear", "Water", "Field", "Brush", "Vineyard", "Orchard", "Forest", "Marsh", "Swamp", "Jungle", "Beach", "Broken",
-    "Sand", "Rough", "Bocage", "Village", "Town", "City", "Industrial", "Impassible",
+    "Clear", "Water",  "Field", "Brush", "Vineyard", "Orchard", "Forest", "Marsh", "Swamp",      "Jungle",
+    "Beach", "Broken", "Sand",  "Rough", "Bocage",   "Village", "Town",   "City",  "Industrial", "Impassible",
 }};
 
 constexpr PerHexsideFeature<HexsideFeatureInfo> hexsideFeatures{{{
@@ -33,7 +33,9 @@ constexpr PerGroundCondition<const char*> groundConditionNames{
 
 }  // namespace
 
-const char* terrainName(Terrain terrain) { return terrainNames[terrain]; }
+const char* terrainName(Terrain terrain) {
+    return terrainNames[terrain];
+}
 
 Terrain terrainOfLetter(char letter) {
     if (letter == ' ') return Terrain::Clear;
@@ -41,7 +43,9 @@ Terrain terrainOfLetter(char letter) {
     return static_cast<Terrain>(toInt(Terrain::Water) + (letter - 'a'));
 }
 
-const HexsideFeatureInfo& hexsideFeatureInfo(HexsideFeature feature) { return hexsideFeatures[feature]; }
+const HexsideFeatureInfo& hexsideFeatureInfo(HexsideFeature feature) {
+    return hexsideFeatures[feature];
+}
 
 std::optional<HexsideFeature> featureSlotOfLetter(char letter) {
     for (HexsideFeature feature : allHexsideFeatures) {

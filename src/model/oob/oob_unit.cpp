@@ -95,7 +95,9 @@ bool OobUnit::isFootMobile() const {
     return is(Foot) || (is(Ski, Bicycle, Horse) && countsMen());
 }
 
-bool OobUnit::isMountedMen() const { return countsMen() && !is(UnitClass::Foot) && !isHq(); }
+bool OobUnit::isMountedMen() const {
+    return countsMen() && !is(UnitClass::Foot) && !isHq();
+}
 
 bool OobUnit::usesFuel() const {
     using enum UnitClass;

@@ -5,11 +5,12 @@
 namespace dunmarch {
 namespace {
 
-constexpr std::array<const char*, echelonCount> echelonTokens{"AG", "A", "K", "D", "G", "R", "B", "C", "P", "KG", "CC", "TF"};
+constexpr std::array<const char*, echelonCount> echelonTokens{"AG", "A", "K", "D",  "G",  "R",
+                                                              "B",  "C", "P", "KG", "CC", "TF"};
 
-constexpr std::array<const char*, unitTypeCount> unitTypeTokens{
-    "HQ", "INF", "ARM", "ART", "HART", "ROC", "AT", "ENG", "REC", "AA", "HAA", "HVY",
-    "MOR", "MG", "PAR", "COM", "FI", "BO", "HBO", "RA", "DES", "BAT", "SUP", "GM"};
+constexpr std::array<const char*, unitTypeCount> unitTypeTokens{"HQ",  "INF", "ARM", "ART", "HART", "ROC", "AT",  "ENG",
+                                                                "REC", "AA",  "HAA", "HVY", "MOR",  "MG",  "PAR", "COM",
+                                                                "FI",  "BO",  "HBO", "RA",  "DES",  "BAT", "SUP", "GM"};
 
 struct MovementClassWords {
     const char* token;
@@ -18,9 +19,20 @@ struct MovementClassWords {
 
 // "AC" and "PM" do not abbreviate their names, but files rely on them.
 constexpr PerUnitClass<MovementClassWords> movementClasses{{{
-    {"FT", "Foot"}, {"SKI", "Ski"}, {"BI", "Bicycle"}, {"MNT", "Horse"}, {"MC", "Motorcycle"}, {"MOT", "Motorized"},
-    {"AC", "Soft Halftrk"}, {"PM", "Armored Car"}, {"HT", "Hard Halftrk"}, {"TRK", "Tracked"}, {"RL", "Rail"},
-    {"AIR", "Aircraft"}, {"NAV", "Naval"}, {"HEL", "Helicopter"},
+    {"FT", "Foot"},
+    {"SKI", "Ski"},
+    {"BI", "Bicycle"},
+    {"MNT", "Horse"},
+    {"MC", "Motorcycle"},
+    {"MOT", "Motorized"},
+    {"AC", "Soft Halftrk"},
+    {"PM", "Armored Car"},
+    {"HT", "Hard Halftrk"},
+    {"TRK", "Tracked"},
+    {"RL", "Rail"},
+    {"AIR", "Aircraft"},
+    {"NAV", "Naval"},
+    {"HEL", "Helicopter"},
 }}};
 
 struct Nouns {
@@ -48,9 +60,13 @@ std::optional<Enum> valueOfToken(std::string_view token, const std::array<Enum, 
 
 }  // namespace
 
-const char* echelonToken(Echelon echelon) { return isBelow(echelon, echelonCount) ? echelonTokens[toInt(echelon)] : "X"; }
+const char* echelonToken(Echelon echelon) {
+    return isBelow(echelon, echelonCount) ? echelonTokens[toInt(echelon)] : "X";
+}
 
-std::optional<Echelon> echelonIndex(std::string_view token) { return valueOfToken(token, allEchelons, echelonToken); }
+std::optional<Echelon> echelonIndex(std::string_view token) {
+    return valueOfToken(token, allEchelons, echelonToken);
+}
 
 const char* formationSizeSymbol(int count) {
     if (count < 10) return "X";
@@ -58,7 +74,9 @@ const char* formationSizeSymbol(int count) {
     return count < 1000 ? "XXX" : "XXXX";
 }
 
-const char* unitTypeToken(UnitType type) { return isBelow(type, unitTypeCount) ? unitTypeTokens[toInt(type)] : "X"; }
+const char* unitTypeToken(UnitType type) {
+    return isBelow(type, unitTypeCount) ? unitTypeTokens[toInt(type)] : "X";
+}
 
 UnitType unitTypeIndex(std::string_view token) {
     return valueOfToken(token, allUnitTypes, unitTypeToken).value_or(UnitType::None);

@@ -51,7 +51,9 @@ void putOnTop(const SelectedUnits& units, UnitStack& source, UnitStack& destinat
     for (const HexUnit& unit : units | std::views::reverse) source.moveToTopOf(destination, unit);
 }
 
-int exitPoints(const HexUnit& unit) { return unit.strength * unit.unit->unitValue() * (unit.unit->countsMen() ? 1 : 10); }
+int exitPoints(const HexUnit& unit) {
+    return unit.strength * unit.unit->unitValue() * (unit.unit->countsMen() ? 1 : 10);
+}
 
 void absorb(HexUnit& whole, const HexUnit& part) {
     whole.strength += part.strength;

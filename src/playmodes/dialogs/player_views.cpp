@@ -5,7 +5,8 @@
 namespace dunmarch {
 namespace {
 
-constexpr std::array<QRgb, 8> markColours{0x2f5d8c, 0xa3402f, 0x3f7a45, 0x8a6a1c, 0x6a4a8c, 0x26787c, 0x9c4a74, 0x555555};
+constexpr std::array<QRgb, 8> markColours{0x2f5d8c, 0xa3402f, 0x3f7a45, 0x8a6a1c,
+                                          0x6a4a8c, 0x26787c, 0x9c4a74, 0x555555};
 
 /// `position` counts from 1; 0 gives a blank.
 QPixmap playerMark(int position) {

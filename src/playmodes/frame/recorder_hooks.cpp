@@ -148,7 +148,8 @@ void MainFrameMode::recordSupplyChanges(const EventPositions& variations) {
 void MainFrameMode::recordUnitRecords(const EventPositions& airUnits) {
     if (!isRecording()) return;
     for (int position : airUnits) {
-        if (const HexUnit* unit = gameState.airUnits.atPosition(position)) encoder->sendUnitRecordUpdate(position, *unit);
+        if (const HexUnit* unit = gameState.airUnits.atPosition(position))
+            encoder->sendUnitRecordUpdate(position, *unit);
     }
 }
 

@@ -216,7 +216,8 @@ bool MessageDecoder::applyArrivedGroupPlaced(MessageReader& in) {
 // --- The start of a phase
 
 bool MessageDecoder::applyReinforcementArrived(MessageReader& in) {
-    if (const auto* reinforcement = in.recordOf(battle.scheduledReinforcements)) battle.moveGroupToArrived(*reinforcement);
+    if (const auto* reinforcement = in.recordOf(battle.scheduledReinforcements))
+        battle.moveGroupToArrived(*reinforcement);
     return finish(in);
 }
 

@@ -79,7 +79,8 @@ void MessageDecoder::applyTimerSet(MessageReader& in) {
     if (!in || minutes < 0) return;
     frame.timerMinutes = minutes;
     frame.updateTurnTimer();
-    showMessage(&frame, minutes == 0 ? "Timer has been canceled" : joinText("Timer has been set to ", minutes, " minutes"),
+    showMessage(&frame,
+                minutes == 0 ? "Timer has been canceled" : joinText("Timer has been set to ", minutes, " minutes"),
                 "Timer Message");
 }
 

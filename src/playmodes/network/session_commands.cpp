@@ -19,7 +19,8 @@ constexpr std::string_view initializationError = "Error initializing Direct Play
 // --- Setting a session up
 
 bool MainFrameMode::createTransport() {
-    transport = std::make_unique<DirectPlayTransport>(Callback(this, &MainFrameMode::onReceiveMessages), applicationGuid);
+    transport =
+        std::make_unique<DirectPlayTransport>(Callback(this, &MainFrameMode::onReceiveMessages), applicationGuid);
     if (!transport->create()) abandonSession(initializationError);
     return transport != nullptr;
 }

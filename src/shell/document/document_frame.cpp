@@ -73,7 +73,10 @@ bool DocumentFrame::readFile(const HeapString& file) {
 bool DocumentFrame::writeFile() {
     const auto report = [this](std::string_view text) { showWarning(this, text, "File Write Error"); };
     switch (writeFileSafely(path, [this](std::ostream& out) { return writeDocument(out); })) {
-        case WriteResult::Written: changed = false; onFileWritten(); return true;
+        case WriteResult::Written:
+            changed = false;
+            onFileWritten();
+            return true;
         case WriteResult::OpenFailed: report("Unable to open file"); break;
         case WriteResult::WriteFailed: report("Error writing file"); break;
         case WriteResult::CloseFailed: report("Error closing file"); break;
