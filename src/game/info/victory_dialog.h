@@ -12,6 +12,10 @@ HeapString outcomeText(const ScenarioLayer& battle, int points);
 class VictoryDialog : public Dialog {
 public:
     VictoryDialog(QWidget* parent, const GameState& battle);
+
+protected:
+    /// Aside, clear of the victory picture's headline.
+    void onInitDialog() override { positionAtThreeQuarters(); }
 };
 
 }  // namespace dunmarch
