@@ -96,11 +96,11 @@ public:
     }
     /// A command with a check mark.
     void bindChecked(Id id, Callback handler, std::function<bool()> isChecked) {
-        bind(id, std::move(handler), [isChecked] { return CommandState{.checked = isChecked()}; });
+        bind(id, std::move(handler), [ask = std::move(isChecked)] { return CommandState{.checked = ask()}; });
     }
     /// A command that is greyed at times.
     void bindEnabled(Id id, Callback handler, std::function<bool()> isEnabled) {
-        bind(id, std::move(handler), [isEnabled] { return CommandState{.enabled = isEnabled()}; });
+        bind(id, std::move(handler), [ask = std::move(isEnabled)] { return CommandState{.enabled = ask()}; });
     }
 
     /// Runs the command as its menu item would. False when it is disabled or has no handler.
@@ -133,6 +133,7 @@ public:
     /// What `WrappingToolBar::setButtons` takes.
     std::vector<QAction*> buttons(const std::vector<MenuItem<Id>>& items) const {
         std::vector<QAction*> actions;
+        actions.reserve(items.size());
         for (const auto& item : items) actions.push_back(item.command ? action(*item.command) : nullptr);
         return actions;
     }

@@ -237,6 +237,9 @@ TEST_F(BattleState, AHexIsCopiedWholeByItsStateRecord) {
     EXPECT_TRUE(readHexState(units + " 1 2 25 300" + rest, {0, 1}, false));
     EXPECT_EQ(hexState({0, 1}), units + " 0 0 25 44" + rest);
 
+    EXPECT_TRUE(readHexState("0 0 0 -1 0 0 0 0 2147483647 0 0 0 0", {0, 2}));
+    EXPECT_EQ(hexState({0, 2}), "0 0 0 -1 0 0 0 0 100000000 0 0 0 0");
+
     battle.version = 6;
     EXPECT_TRUE(readHexState("0 2 0 -1 0 1 2 3", {0, 1}));
     EXPECT_EQ(hexState({0, 1}), "0 2 0 -1 0 1 2 3 450 1 4 8 8 50 0 0 0 11 12 2");

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "model/base/value_limits.h"
 #include "model/scenario_layer.h"
 
 namespace dunmarch {
@@ -52,6 +53,7 @@ std::istream& ScenarioLayer::readHexState(std::istream& in, HexCoord hex, bool t
     if (version >= 8) readStack(in, deceptionStacks[hex], orderOfBattle);
     if (version >= 9) readFields(in, sideHexCounters[0][hex], sideHexCounters[1][hex]);
     if (version >= 11) readField(in, airStrikeCounts[hex]);
+    limitMagnitudes(maxTally, firePoints[hex], sideHexCounters[0][hex], sideHexCounters[1][hex], airStrikeCounts[hex]);
     return in;
 }
 

@@ -76,6 +76,7 @@ void ScenarioLayer::writeLossTables(std::ostream& out) const {
 void ScenarioLayer::readLossTables(std::istream& in) {
     readLossTablesCore(in);
     if (version >= 12) readFields(in, guidedMissileAmmo, chemicalAmmo, artilleryMineAmmo);
+    limitMagnitudes(maxTally, guidedMissileAmmo, chemicalAmmo, artilleryMineAmmo);
 }
 
 }  // namespace dunmarch

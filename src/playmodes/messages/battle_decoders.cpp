@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "model/base/value_limits.h"
 #include "playmodes/messages/message_decoder.h"
 #include "shell/dialogs/report_dialog.h"
 
@@ -267,8 +268,8 @@ void MessageDecoder::applyWeatherState(MessageReader& in) {
     const int trend = in.number();
     if (!in) return;
     battle.groundCondition = condition;
-    battle.visibility = visibility;
-    battle.visibilityTrend = trend;
+    battle.visibility = std::clamp(visibility, 0, maxRating);
+    battle.visibilityTrend = std::clamp(trend, -maxRating, maxRating);
     frame.mapView->setGroundCondition(condition, MapView::Redraw::Now);
     frame.updateStatusBar();
 }
