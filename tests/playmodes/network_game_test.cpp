@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QTcpServer>
+#include <fstream>
 
 #include "network_player.h"
 #include "support/gui/game_folder.h"
@@ -92,11 +93,14 @@ TEST(NetworkGame, ThreeProcessesKeepOneBattleFromJoiningToLeaving) {
     ASSERT_TRUE(see(all, "Ann,Cy,;Bob,;"));
     ASSERT_TRUE(agree(all));
 
-    // A resync from the opposing caller leaves everybody on his side.
+    // A resync from the opposing caller leaves everybody on his side, and waits for an open dialog.
+    mate.ask("browse", "resynced");
     opponent.ask("drift");
     opponent.ask("tire");
     ASSERT_NE(opponent.ask("battle"), host.ask("battle"));
     opponent.ask("resync");
+    ASSERT_TRUE(agree({&host, &opponent}));
+    std::ofstream("resynced").close();
     ASSERT_TRUE(agree(all));
     ASSERT_TRUE(see({&host, &mate}, "plays 0 waiting\nfog 01"));
 

@@ -46,6 +46,7 @@ public:
             {"drift", [&] { battle.stacks[ownHexes().at(0)].unitAt(1)->fatigue += 1; }},
             {"tire", [&] { tireAircraft(); }},
             {"resync", [&] { run(Command::Resync); }},
+            {"browse", [&] { QTimer::singleShot(0, [this, argument] { browseUntilThereIs(argument); }); }},
             {"save", [&] { runOnFile(Command::FileSaveAs, argument); }},
             {"open", [&] { runOnFile(Command::FileOpen, argument); }},
         };
@@ -124,6 +125,16 @@ private:
     void tireAircraft() {
         EXPECT_FALSE(battle.airUnits.empty());
         for (HexUnit& unit : battle.airUnits) unit.set(Status::Active);
+    }
+
+    /// Keeps a dialog open that lists the units, which must stay as they are meanwhile.
+    void browseUntilThereIs(const std::string& file) {
+        script.answer("StrengthDialog", [&](QDialog&) {
+            const std::string before = sharedState();
+            EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(file); }));
+            EXPECT_TRUE(sharedState() == before) << "The battle was replaced under an open dialog";
+        });
+        run(Command::Strength);
     }
 
     void chat(const std::string& line, bool sideOnly) {

@@ -52,6 +52,8 @@ public:
     bool send(PlayerId to, std::string_view text);
     /// The next waiting message.
     std::optional<TransportMessage> receive();
+    /// The same without taking it; null when there is none.
+    const TransportMessage* peek() const { return inbox.empty() ? nullptr : &inbox.front(); }
 
     PlayerId localPlayerId() const { return localId; }
     const std::string& localPlayerName() const { return localName; }

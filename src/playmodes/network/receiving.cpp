@@ -1,15 +1,31 @@
+#include <QApplication>
+
 #include "platform/message_box.h"
 #include "platform/network/direct_play_transport.h"
 #include "playmodes/main_frame_mode.h"
+#include "playmodes/messages/game_message_kind.h"
 #include "playmodes/messages/message_encoder.h"
 
 namespace dunmarch {
+namespace {
+
+/// A modal dialog, and the command behind it, may point into the battle. (The A/I's dialog, which does not, is modal
+/// only to the frame.)
+bool wouldReplaceBattleInUse(const TransportMessage* message) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal->windowModality() == Qt::ApplicationModal && message != nullptr &&
+           message->kind == TransportMessage::Kind::Data &&
+           message->text.starts_with(static_cast<char>(GameMessageKind::FullBattle));
+}
+
+}  // namespace
 
 /// Any message may open a modal box, whose event loop then calls this again for the messages behind it.
 void MainFrameMode::onReceiveMessages() {
     while (transport && isNetworkPlay()) {
         // What follows a phase end belongs to the next phase, and must wait while the auto save asks for a name.
-        if (endingPhase == gameState.clock && !pbemControlEnded) {
+        const bool phaseIsEnding = endingPhase == gameState.clock && !pbemControlEnded;
+        if (phaseIsEnding || wouldReplaceBattleInUse(transport->peek())) {
             constexpr int pollingInterval = 50;
             receiveTimer.start(pollingInterval);
             return;
