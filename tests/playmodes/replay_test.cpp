@@ -8,13 +8,6 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Game {
-    const char* scenario;
-    OptionalRules rules;
-    unsigned seed;
-    std::size_t phases;
-};
-
 class Replay : public testing::Test {
 protected:
     /// The computer plays both sides into "battle.btr".

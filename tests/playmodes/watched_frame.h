@@ -12,6 +12,14 @@
 
 namespace dunmarch {
 
+/// What a test plays, and for how long.
+struct Game {
+    const char* scenario;
+    OptionalRules rules;
+    unsigned seed;
+    std::size_t phases;
+};
+
 /// What two copies of a battle must agree on, by subject, so that a difference names itself.
 using BattleFacts = std::map<std::string, std::string>;
 

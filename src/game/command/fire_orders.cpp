@@ -56,7 +56,8 @@ void MainFrameCommand::performFire(const FireOrder& order) {
     mapView->redrawHex(order.from);
     const bool repeat = isAltHeld();
     const int targetPosition = chooseTarget(order);
-    if (targetPosition == 0) return;
+    // The firers have turned toward the target, even if they hold their fire after all.
+    if (targetPosition == 0) return recordHex(order.from);
     repeat ? fireRepeatedly(order, targetPosition) : fireOnce(order, targetPosition);
 }
 
