@@ -37,10 +37,7 @@ constexpr auto rows = std::to_array<CommandRow<EditorCommand>>({
 });
 
 void drawCounter(IconPainter& icon, QPointF corner, QRgb fill = IconPainter::paper) {
-    const QRectF frame(corner, QSizeF(12, 9));
-    icon.box(frame, fill);
-    icon.line({frame.topLeft(), frame.bottomRight()}, IconPainter::ink, 0.9);
-    icon.line({frame.bottomLeft(), frame.topRight()}, IconPainter::ink, 0.9);
+    icon.unitSymbol({corner, QSizeF(12, 9)}, fill);
 }
 
 void drawAddIcon(IconPainter& icon) {

@@ -40,6 +40,12 @@ void IconPainter::box(const QRectF& rect, QRgb fill) {
     painter.drawRect(rect);
 }
 
+void IconPainter::unitSymbol(const QRectF& frame, QRgb fill) {
+    box(frame, fill);
+    line({frame.topLeft(), frame.bottomRight()}, ink, 0.9);
+    line({frame.bottomLeft(), frame.topRight()}, ink, 0.9);
+}
+
 void IconPainter::polygon(Points corners, QRgb fill) {
     prepareShape(fill);
     painter.drawPolygon(QPolygonF(corners));

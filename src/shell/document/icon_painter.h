@@ -28,6 +28,8 @@ public:
 
     // Shapes are filled with the colour and outlined in ink.
     void box(const QRectF& rect, QRgb fill);
+    /// A crossed box, the map symbol for infantry.
+    void unitSymbol(const QRectF& frame, QRgb fill = paper);
     void polygon(Points corners, QRgb fill);
     void disc(QPointF centre, double radius, QRgb fill);
     void hexagon(QPointF centre, double radius, QRgb fill);

@@ -9,12 +9,6 @@ namespace {
 
 using Icon = IconPainter;
 
-void drawUnitSymbol(Icon& icon, const QRectF& frame, QRgb fill = Icon::paper) {
-    icon.box(frame, fill);
-    icon.line({frame.topLeft(), frame.bottomRight()}, Icon::ink, 0.9);
-    icon.line({frame.bottomLeft(), frame.topRight()}, Icon::ink, 0.9);
-}
-
 /// The highlight buttons: a lit counter, on which each draws its own sign.
 void drawLitCounter(Icon& icon) {
     icon.box({1.5, 1.5, 17, 17}, Icon::gold);
@@ -74,7 +68,7 @@ void drawCombine(Icon& icon) {
     icon.box({1.5, 1.5, 6, 5}, Icon::blue);
     icon.box({12.5, 1.5, 6, 5}, Icon::blue);
     icon.line({{4.5, 7}, {10, 11}, {15.5, 7}});
-    drawUnitSymbol(icon, {4.5, 11.5, 11, 7});
+    icon.unitSymbol({4.5, 11.5, 11, 7});
 }
 
 void drawAssault(Icon& icon) {
@@ -85,7 +79,7 @@ void drawAssault(Icon& icon) {
 
 void drawArrived(Icon& icon) {
     icon.arrow({10, 1.5}, {10, 10}, Icon::red);
-    drawUnitSymbol(icon, {3.5, 10.5, 13, 8});
+    icon.unitSymbol({3.5, 10.5, 13, 8});
 }
 
 void drawComputer(Icon& icon) {
@@ -106,12 +100,12 @@ void drawZoomIn(Icon& icon) {
 
 void drawDivisionalMarkings(Icon& icon) {
     icon.text({4, 1, 12, 5}, "XX");
-    drawUnitSymbol(icon, {2.5, 7.5, 15, 8});
+    icon.unitSymbol({2.5, 7.5, 15, 8});
     icon.box({2.5, 15.5, 15, 3}, Icon::red);
 }
 
 void drawUnitsOff(Icon& icon) {
-    drawUnitSymbol(icon, {3.5, 5.5, 13, 9});
+    icon.unitSymbol({3.5, 5.5, 13, 9});
     icon.line({{3, 18}, {17, 2}}, Icon::red, 2.2);
 }
 
