@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 
 #include "support/gui/modal_script.h"
 #include "support/scratch_folder.h"
@@ -137,6 +138,38 @@ Israeli B 0 1st, Guards
   End
 )");
     EXPECT_FALSE(frame.changed);
+}
+
+TEST_F(Editor, EveryCommandHasAHandlerAndAMenuItem) {
+    struct Routed {
+        const char* menu;
+        int first;
+        int last;
+    };
+    const auto routed =
+        std::to_array<Routed>({{"File", 101, 108}, {"Components", 201, 205}, {"Data", 301, 309}, {"Help", 401, 402}});
+    const auto menuTitled = [&](const char* title) -> const QMenu* {
+        for (QAction* top : frame.menuBar()->actions()) {
+            if (top->text().remove('&') == title) return top->menu();
+        }
+        return nullptr;
+    };
+    // The context menu is the one menu that is not on the menu bar.
+    const auto* contextMenu = frame.findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(contextMenu, nullptr);
+
+    for (const auto& [menu, first, last] : routed) {
+        ASSERT_NE(menuTitled(menu), nullptr) << menu;
+        for (int number = first; number <= last; ++number) {
+            SCOPED_TRACE(number);
+            QAction* action = frame.commands.findChild<QAction*>(QString::number(number));
+            ASSERT_NE(action, nullptr) << "no row in the command table";
+            EXPECT_EQ(std::ranges::count(frame.commands.unboundIds(), static_cast<EditorCommand>(number)), 0)
+                << "no handler";
+            EXPECT_TRUE(menuTitled(menu)->actions().contains(action)) << "not in the menu " << menu;
+            EXPECT_EQ(contextMenu->actions().contains(action), std::string_view(menu) == "Data");
+        }
+    }
 }
 
 TEST_F(Editor, SavesAnUntouchedFileAsItWas) {
