@@ -74,6 +74,48 @@ TEST_F(CommandRouting, EveryCommandHasAHandlerAndAMenuItemButtonOrKey) {
     }
 }
 
+TEST_F(CommandRouting, SwitchesShowAndChangeTheirState) {
+    using enum Command;
+    open(BattleBuilder{});
+    // Mode items start or end a mode, and A/I items hand over a side: only their marks are looked at here.
+    const std::vector<Command> marked{HostNetworkGame, JoinNetworkGame, PlayByEmail,           HotSeat,
+                                      RecordBattle,    Side0Manual,     Side0AutomaticWithFog, Side1Automatic};
+    std::vector<Command> flipped{UseAlternateFire,   MoveFireMode,        UnitsOff,      UnitBasesOff,
+                                 ShowObjectives,     ShowSupplySources,   FullScreenMap, MapContours,
+                                 DivisionalMarkings, SpecialMarkersOnTop, ShowAiOrders,  LocalSupplyValues,
+                                 AreaBoundaries,     ScrollToEnemyAction};
+    for (int number = toInt(SettingIntroduction); number <= toInt(SettingAlternativeScrolling); ++number) {
+        if (number != 1310) flipped.push_back(static_cast<Command>(number));
+    }
+    for (int number = toInt(ShadeVisibleHexes); number <= toInt(ShadeProtectedHexes); ++number) {
+        flipped.push_back(static_cast<Command>(number));
+    }
+    for (int number = toInt(HighlightSpotted); number <= toInt(HighlightSpotters); ++number) {
+        if (number != 1013) flipped.push_back(static_cast<Command>(number));
+    }
+    frame.commands.refresh();
+    for (const Command command : marked) EXPECT_TRUE(frame.commands.action(command)->isCheckable()) << toInt(command);
+    for (const Command command : flipped) {
+        SCOPED_TRACE(toInt(command));
+        const QAction* action = frame.commands.action(command);
+        ASSERT_TRUE(action->isCheckable());
+        const bool before = action->isChecked();
+        run(command);
+        EXPECT_NE(action->isChecked(), before);
+        run(command);
+        EXPECT_EQ(action->isChecked(), before);
+    }
+}
+
+TEST_F(CommandRouting, MovementCostsAreSavedOnlyInBattlesWithoutPhases) {
+    open(BattleBuilder{});
+    frame.commands.refresh();
+    EXPECT_TRUE(frame.commands.action(Command::SaveMovementCosts)->isEnabled());
+    open(BattleBuilder{}.rules(Rule::ManualDefensiveFire));
+    frame.commands.refresh();
+    EXPECT_FALSE(frame.commands.action(Command::SaveMovementCosts)->isEnabled());
+}
+
 TEST_F(CommandRouting, ThePhasesOfAPhasedBattleTakeOverTheNextItemAndButton) {
     open(BattleBuilder{});
     QAction* nextTurn = frame.commands.action(Command::NextTurn);
