@@ -1,5 +1,7 @@
 #include <QImage>
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <fstream>
 
 #include "frame_fixture.h"
@@ -126,6 +128,25 @@ TEST_F(HelpFiles, EachCommandOfTheHelpMenuOpensItsFile) {
         EXPECT_TRUE(child<QLabel>(viewer, "notice").isHidden()) << toBytes(child<QLabel>(viewer, "notice").text());
         EXPECT_NE(viewer.windowTitle(), "Help");
         delete &viewer;
+    }
+}
+
+TEST_F(HelpFiles, EveryLinkOfTheHelpFindsItsHeading) {
+    run(Command::GeneralHelp);
+    auto& viewer = child<QDialog>(frame, "HelpViewer");
+    auto& page = child<QTextBrowser>(viewer, "page");
+    std::vector<QString> links;
+    for (QTextBlock block = page.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QString link = fragment.fragment().charFormat().anchorHref();
+            if (!link.isEmpty()) links.push_back(link);
+        }
+    }
+    EXPECT_GT(links.size(), 20U);
+    for (const QString& link : links) {
+        SCOPED_TRACE(toBytes(link));
+        page.anchorClicked(QUrl(link));
+        EXPECT_TRUE(child<QLabel>(viewer, "notice").isHidden());
     }
 }
 
