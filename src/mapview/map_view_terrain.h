@@ -16,7 +16,6 @@ enum class TerrainLayer { Keep, Rebuild };
 /// "Map/2DSymbolsLg.bmp", which the status bar, the lists and the information panel draw from as well. Empty while
 /// there is no map window.
 const MaskedBitmap& sharedSymbolBitmap();
-const BitmapSurface& sharedSymbolSurface();
 
 /// The layer of the map window that draws the battlefield and keeps the hot spot. The first back surface holds the
 /// terrain; the second, which is shown, a copy of it with all that the higher layers draw. Rectangles are in map
@@ -45,8 +44,6 @@ public:
     bool showContours() const { return contoursOn; }
     bool showAreaBoundaries() const { return areaBoundariesOn; }
     bool altLabelStyle() const { return altLabelsOn; }
-    /// Place names and the compass are shown.
-    bool locationsMode() const { return locationsOn; }
     bool blinkHotSpot() const { return blinkTimer.isActive(); }
     GroundCondition groundCondition() const { return art.condition(); }
 
@@ -109,8 +106,6 @@ protected:
     const BitmapSurface& symbolSheet(ViewMode mode) const;
     /// Cells are square.
     int symbolCellWidth() const;
-    int symbolCellHeight() const { return symbolCellWidth(); }
-    QPoint symbolCellOrigin(int cell) const;
 
     /// One centred line of outlined white text over the map, in the view mode's size, with its baseline at `point`.
     void drawMapText(QPainter& dc, QPoint point, std::string_view text) const;

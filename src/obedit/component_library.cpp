@@ -11,8 +11,8 @@
 namespace dunmarch {
 namespace {
 
-/// The values that follow the strength in "Units.dat", of a definition or of a unit. Assault comes before defense
-/// here, unlike in an order of battle.
+/// The values that follow the strength in "Units.dat". Assault comes before defense here, unlike in an order of
+/// battle.
 auto valuesOf(auto& record) {
     return std::tie(record.hardAttack, record.hardRange, record.hardMinRange, record.softAttack, record.softRange,
                     record.softMinRange, record.aaAttack, record.aaRange, record.aaMinRange, record.assault,
@@ -33,13 +33,7 @@ void applyDefinition(OobUnit& unit, ComponentLibraries& libraries, ComponentUpda
 }  // namespace
 
 ComponentDefinition ComponentDefinition::of(const OobUnit& unit) {
-    ComponentDefinition definition;
-    definition.unitType = unit.unitType;
-    definition.movementClass = unit.movementClass;
-    definition.strength = unit.strength;
-    valuesOf(definition) = valuesOf(unit);
-    definition.name = unit.component;
-    return definition;
+    return {unit, unit.component};
 }
 
 std::istream& ComponentDefinition::read(std::istream& in) {
@@ -61,9 +55,11 @@ void ComponentDefinition::write(std::ostream& out) const {
 }
 
 void ComponentDefinition::applyValuesTo(OobUnit& unit) const {
-    if (unitType != UnitType::None) unit.unitType = unitType;
-    if (movementClass != UnitClass::None) unit.movementClass = movementClass;
-    valuesOf(unit) = valuesOf(*this);
+    UnitValues values = *this;
+    values.strength = unit.strength;
+    if (unitType == UnitType::None) values.unitType = unit.unitType;
+    if (movementClass == UnitClass::None) values.movementClass = unit.movementClass;
+    static_cast<UnitValues&>(unit) = values;
 }
 
 ComponentDefinition* ComponentLibrary::find(const HeapString& name) {

@@ -8,7 +8,7 @@
 namespace dunmarch {
 
 /// A named kind of unit of one nation: one line of its "Units.dat". It has neither quality nor echelon.
-struct ComponentDefinition {
+struct ComponentDefinition : UnitValues {
     /// Named after the unit's component.
     static ComponentDefinition of(const OobUnit& unit);
 
@@ -18,22 +18,6 @@ struct ComponentDefinition {
     /// Gives the unit all values but the strength. A type or class that the file misspells leaves the unit's own.
     void applyValuesTo(OobUnit& unit) const;
 
-    UnitType unitType = UnitType::None;
-    UnitClass movementClass = UnitClass::None;
-    int strength = 0;
-    int hardAttack = 0;
-    int hardRange = 1;
-    int hardMinRange = 0;
-    int softAttack = 0;
-    int softRange = 1;
-    int softMinRange = 0;
-    int aaAttack = 0;
-    int aaRange = 1;
-    int aaMinRange = 0;
-    int assault = 0;
-    int defense = 0;
-    int speed = 0;
-    Capabilities flags;
     HeapString name;
 };
 

@@ -30,10 +30,6 @@ void showMessage(QWidget* owner, std::string_view text, std::string_view caption
     runBox(owner, text, caption, QMessageBox::NoIcon);
 }
 
-void showInformation(QWidget* owner, std::string_view text, std::string_view caption) {
-    runBox(owner, text, caption, QMessageBox::Information);
-}
-
 void showWarning(QWidget* owner, std::string_view text, std::string_view caption) {
     runBox(owner, text, caption, QMessageBox::Warning);
 }

@@ -11,7 +11,6 @@ enum class Answer { Yes, No, Cancel };
 
 /// Without an icon.
 void showMessage(QWidget* owner, std::string_view text, std::string_view caption = {});
-void showInformation(QWidget* owner, std::string_view text, std::string_view caption = {});
 void showWarning(QWidget* owner, std::string_view text, std::string_view caption = {});
 
 /// True for Yes.

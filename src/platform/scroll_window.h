@@ -55,7 +55,6 @@ public:
     /// The two cursors of the client area, and which of them (0 or 1) shows.
     void setCursors(const QCursor& first, const QCursor& second);
     void setCursorIndex(int index);
-    int cursorIndex() const { return currentCursor; }
 
 protected:
     /// Called with the new position already in force. The distance is (old - new) x cell size: negative when scrolling

@@ -35,7 +35,6 @@ public:
     // --- The odds (assault/assault_odds.cpp)
 
     void recomputeTotals();
-    const AssaultTotals& assaultTotals() const { return totals; }
     /// 0 without an assault, `overrun`, or attack over defence.
     double assaultOddsRatio();
     HeapString assaultOddsText();

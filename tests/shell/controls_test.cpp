@@ -22,10 +22,17 @@ TEST(OrganizationTree, ShowsOnlyTheOrganizationsOfTheSidesThatAreNotHidden) {
     tree.fill();
 
     ASSERT_EQ(tree.rootItem()->childCount(), 1);
-    EXPECT_EQ(tree.findItem(&battle.oobEntry("Enemy")), nullptr);
-    EXPECT_EQ(tree.findItem(&battle.oobEntry("Brigade"))->childCount(), 0);
-    tree.removeItem(tree.findItem(&battle.oobEntry("Corps")));
-    EXPECT_EQ(tree.findItem(&battle.oobEntry("Brigade")), nullptr);
+    QTreeWidgetItem* nation = tree.rootItem()->child(0);
+    ASSERT_EQ(nation->childCount(), 1);
+    QTreeWidgetItem* corps = nation->child(0);
+    EXPECT_EQ(tree.entryOf(corps), &battle.oobEntry("Corps"));
+    ASSERT_EQ(corps->childCount(), 1);
+    EXPECT_EQ(tree.entryOf(corps->child(0)), &battle.oobEntry("Brigade"));
+    EXPECT_EQ(corps->child(0)->childCount(), 0);
+
+    tree.removeItem(corps);
+    EXPECT_EQ(nation->childCount(), 0);
+    EXPECT_EQ(tree.entryOf(nation), nullptr);
 }
 
 TEST(OrganizationTree, MissingFlagsDoNotShiftTheOthers) {

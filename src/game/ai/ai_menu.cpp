@@ -74,7 +74,11 @@ void MainFrameAI::setControl(Side side, Control control, bool fog) {
     if (control == Control::Manual) {
         gameState.setManual(side);
     } else {
-        gameState.setAutomatic(side, fog);
+        if (fog) {
+            gameState.setAutomaticWithFog(side);
+        } else {
+            gameState.setAutomatic(side);
+        }
         // A human opponent's side is left as he set it: making it manual would lift its fog.
         if (isSinglePlayerMode() && !continuousModeArmed && gameState.isAutomatic(otherSide(side))) {
             gameState.setManual(otherSide(side));

@@ -13,15 +13,46 @@ namespace {
 constexpr std::array modesByMagnification{ViewMode::ZoomOut2D, ViewMode::Normal2D, ViewMode::ZoomOut3D,
                                           ViewMode::Normal3D};
 
-// The Shade and Highlight commands are numbered like the modes that they choose.
-constexpr Command commandOf(ShadeMode mode) {
-    return static_cast<Command>(toInt(Command::ShadeVisibleHexes) + toInt(mode) - toInt(ShadeMode::Visible));
-}
-constexpr Command commandOf(UnitHighlight highlight) {
-    return static_cast<Command>(toInt(Command::HighlightSpotted) + toInt(highlight));
-}
-static_assert(commandOf(ShadeMode::Protected) == Command::ShadeProtectedHexes);
-static_assert(commandOf(UnitHighlight::IndirectFireSpotters) == Command::HighlightSpotters);
+struct ShadeCommand {
+    Command command;
+    ShadeMode mode;
+};
+
+constexpr auto shadeCommands = std::to_array<ShadeCommand>({
+    {Command::ShadeVisibleHexes, ShadeMode::Visible},
+    {Command::ShadeCommandRange, ShadeMode::CommandRange},
+    {Command::ShadeTargetHexes, ShadeMode::Target},
+    {Command::ShadeMaximumRange, ShadeMode::MaximumRange},
+    {Command::ShadeReachableHexes, ShadeMode::Reachable},
+    {Command::ShadeSamCoverage, ShadeMode::SamCoverage},
+    {Command::ShadeAirStrikeLimits, ShadeMode::AirStrikeLimits},
+    {Command::ShadeProtectedHexes, ShadeMode::Protected},
+});
+
+struct HighlightCommand {
+    Command command;
+    UnitHighlight highlight;
+};
+
+// Targets are highlighted by the artillery dialog, not from the menu.
+constexpr auto highlightCommands = std::to_array<HighlightCommand>({
+    {Command::HighlightSpotted, UnitHighlight::Spotted},
+    {Command::HighlightUsedMovement, UnitHighlight::UsingMovementPoints},
+    {Command::HighlightDisrupted, UnitHighlight::DisruptedOrBroken},
+    {Command::HighlightHeadquarters, UnitHighlight::Headquarters},
+    {Command::HighlightEngineers, UnitHighlight::Engineers},
+    {Command::HighlightNonFullStrength, UnitHighlight::NonFullStrength},
+    {Command::HighlightFixed, UnitHighlight::Fixed},
+    {Command::HighlightIsolated, UnitHighlight::Isolated},
+    {Command::HighlightOrganization, UnitHighlight::Organization},
+    {Command::HighlightLowAmmoOrFuel, UnitHighlight::LowOnAmmoOrFuel},
+    {Command::HighlightHighFatigue, UnitHighlight::HighFatigue},
+    {Command::HighlightDetached, UnitHighlight::Detached},
+    {Command::HighlightCommanded, UnitHighlight::Commanded},
+    {Command::HighlightRoadStacking, UnitHighlight::RoadStackingLimits},
+    {Command::HighlightSingleUse, UnitHighlight::SingleUse},
+    {Command::HighlightSpotters, UnitHighlight::IndirectFireSpotters},
+});
 
 }  // namespace
 
@@ -88,19 +119,16 @@ void MainFrameView::zoomBy(int steps) {
 }
 
 void MainFrameView::bindShadesAndHighlights() {
-    for (const ShadeMode mode : enumValues<ShadeMode, toInt(ShadeMode::Protected) + 1>()) {
-        if (mode == ShadeMode::Off) continue;
+    for (const auto [command, mode] : shadeCommands) {
         const auto choose = [this, mode] {
             mapView->setShadeMode(mode);
             showShadeOfSelection();
         };
-        commands.bindChecked(commandOf(mode), choose, [this, mode] { return mapView->shadeMode() == mode; });
+        commands.bindChecked(command, choose, [this, mode] { return mapView->shadeMode() == mode; });
     }
-    for (const UnitHighlight highlight : enumValues<UnitHighlight, toInt(UnitHighlight::IndirectFireSpotters) + 1>()) {
-        // Targets are highlighted by the artillery dialog.
-        if (highlight == UnitHighlight::Targets) continue;
+    for (const auto [command, highlight] : highlightCommands) {
         commands.bindChecked(
-            commandOf(highlight), [this, highlight] { onHighlight(highlight); },
+            command, [this, highlight] { onHighlight(highlight); },
             [this, highlight] { return mapView->unitHighlight() == highlight; });
     }
 }

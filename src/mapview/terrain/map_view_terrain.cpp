@@ -11,7 +11,6 @@ constexpr std::chrono::milliseconds blinkPeriod{500};
 
 struct SharedSymbols {
     MaskedBitmap bitmap;
-    BitmapSurface surface;
     /// They are kept while any map window lives.
     int windowCount = 0;
 };
@@ -27,10 +26,6 @@ const MaskedBitmap& sharedSymbolBitmap() {
     return sharedSymbols().bitmap;
 }
 
-const BitmapSurface& sharedSymbolSurface() {
-    return sharedSymbols().surface;
-}
-
 MapViewTerrain::MapViewTerrain(const HexMap& map, QWidget* parent)
     : MapViewGeometry(map, parent),
       symbolSheets{loadSheet(symbols3DFiles.full), loadSheet(symbols2DLargeFile), loadSheet(symbols2DSmallFile),
@@ -38,7 +33,7 @@ MapViewTerrain::MapViewTerrain(const HexMap& map, QWidget* parent)
       fonts{newFont("Arial", 16), newFont("Arial", 18, QFont::Bold), newFont("Arial", 24, QFont::Bold),
             newFont("Arial", 36, QFont::Bold)} {
     SharedSymbols& shared = sharedSymbols();
-    shared = {loadMaskedSheet(symbols2DLargeFile), symbolSheet(ViewMode::Normal2D), shared.windowCount + 1};
+    shared = {loadMaskedSheet(symbols2DLargeFile), shared.windowCount + 1};
 
     createSecondBackSurface();
     connect(&blinkTimer, &QTimer::timeout, this, &MapViewTerrain::blink);
@@ -131,10 +126,6 @@ const BitmapSurface& MapViewTerrain::symbolSheet(ViewMode mode) const {
 int MapViewTerrain::symbolCellWidth() const {
     if (!isBelow(viewMode(), std::ssize(symbolSheets))) return 0;
     return viewMode() == ViewMode::ZoomOut3D ? symbolCellSize / 2 : symbolCellSize;
-}
-
-QPoint MapViewTerrain::symbolCellOrigin(int cell) const {
-    return symbolCellRect(cell, symbolCellWidth()).topLeft();
 }
 
 void MapViewTerrain::drawMapText(QPainter& dc, QPoint point, std::string_view text) const {

@@ -111,7 +111,6 @@ struct TileGrid {
     constexpr Tile at(int column, int row) const {
         return {sheet, QRect(QPoint(column * size.width(), row * size.height()), size), offset, nudge};
     }
-    constexpr TileGrid movedTo(QPoint newOffset) const { return {sheet, size, newOffset, nudge}; }
 };
 
 }  // namespace dunmarch

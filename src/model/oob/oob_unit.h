@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "model/oob/oob_entry.h"
+#include "model/oob/unit_values.h"
 
 namespace dunmarch {
 
 /// A unit as the order of battle describes it. What happens to it in a battle is kept in a `HexUnit`.
-class OobUnit final : public OobEntry {
+class OobUnit final : public OobEntry, public UnitValues {
 public:
     bool read(std::istream& in) override;
     bool write(std::ostream& out, int depth) const override;
@@ -58,26 +59,9 @@ public:
     /// The victory points for one step of strength.
     int unitValue() const;
 
-    UnitType unitType = UnitType::None;
-    UnitClass movementClass = UnitClass::None;
     /// The unit's equipment.
     HeapString component;
-    /// At full strength, counted in the unit's `strengthCategory`.
-    int strength = 0;
     Quality quality = Quality::D;
-    int hardAttack = 0;
-    int hardRange = 1;
-    int hardMinRange = 0;
-    int softAttack = 0;
-    int softRange = 1;
-    int softMinRange = 0;
-    int aaAttack = 0;
-    int aaRange = 1;
-    int aaMinRange = 0;
-    int defense = 0;
-    int assault = 0;
-    int speed = 0;
-    Capabilities flags;
 };
 
 /// Cuts "1st Rifle, T-55" at its first comma. Without a comma the component becomes empty.

@@ -18,7 +18,9 @@ DirectPlayTransport::DirectPlayTransport(Callback onMessages, std::string_view a
                                          TransportTimeouts timeouts)
     : onMessages(std::move(onMessages)), applicationGuid(applicationGuid), timeouts(timeouts) {}
 
-DirectPlayTransport::~DirectPlayTransport() = default;
+DirectPlayTransport::~DirectPlayTransport() {
+    close();
+}
 
 bool DirectPlayTransport::create() {
     if (session) return false;

@@ -27,6 +27,7 @@ public:
     /// `onMessages` is called from the event loop (also that of a modal box) when messages wait; one call may stand for
     /// several. It may destroy the transport. Only programs with the same `applicationGuid` meet.
     DirectPlayTransport(Callback onMessages, std::string_view applicationGuid, TransportTimeouts timeouts = {});
+    /// Closes the session.
     ~DirectPlayTransport() override;
 
     bool create();

@@ -17,7 +17,6 @@ void OrganizationTree::loadImages(ImageList firstImages) {
 }
 
 void OrganizationTree::clearEntries() {
-    itemIndex.clear();
     itemEntries.clear();
     clear();
 }
@@ -54,7 +53,6 @@ void OrganizationTree::insertEntry(OobEntry& entry, QTreeWidgetItem* parent) {
     if (organization == nullptr || (isSide(entry.side()) && hideSide[entry.side()])) return;
 
     auto* item = new QTreeWidgetItem(parent, {toQString(entry.name)});
-    itemIndex.emplace(&entry, item);
     itemEntries.emplace(item, &entry);
     setItemImage(item, imageIndexFor(entry));
     for (const auto& child : organization->children) insertEntry(*child, item);
@@ -74,18 +72,12 @@ OobEntry* OrganizationTree::entryOf(const QTreeWidgetItem* item) const {
     return found != itemEntries.end() ? found->second : nullptr;
 }
 
-QTreeWidgetItem* OrganizationTree::findItem(const OobEntry* entry) const {
-    const auto found = itemIndex.find(entry);
-    return found != itemIndex.end() ? found->second : nullptr;
-}
-
 void OrganizationTree::removeItem(QTreeWidgetItem* item) {
     forget(item);
     delete item;
 }
 
 void OrganizationTree::forget(const QTreeWidgetItem* item) {
-    itemIndex.erase(entryOf(item));
     itemEntries.erase(item);
     for (int i = 0; i < item->childCount(); ++i) forget(item->child(i));
 }

@@ -24,7 +24,6 @@ public:
     /// Null for the root and for a nation's item.
     OobEntry* entryOf(const QTreeWidgetItem* item) const;
     OobEntry* selectedEntry() const { return entryOf(currentItem()); }
-    QTreeWidgetItem* findItem(const OobEntry* entry) const;
     /// Deletes the item and all below it.
     void removeItem(QTreeWidgetItem* item);
     /// Does nothing when there is no such image.
@@ -47,7 +46,6 @@ private:
     QString title;
     const OobEntryList& topEntries;
     ImageList images;
-    std::unordered_map<const OobEntry*, QTreeWidgetItem*> itemIndex;
     std::unordered_map<const QTreeWidgetItem*, OobEntry*> itemEntries;
 };
 
