@@ -4,8 +4,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 
+#include "obedit/dialogs/change_name_dialog.h"
+#include "obedit/dialogs/edit_org_dialog.h"
+#include "obedit/dialogs/find_dialog.h"
+#include "obedit/dialogs/org_unit_dialog.h"
+#include "platform/help.h"
 #include "support/gui/modal_script.h"
 #include "support/scratch_folder.h"
 
@@ -137,6 +145,63 @@ Israeli B 0 1st, Guards
   End
 )");
     EXPECT_FALSE(frame.changed);
+}
+
+TEST_F(Editor, EveryCommandHasAHandlerAndAMenuItem) {
+    struct Routed {
+        const char* menu;
+        int first;
+        int last;
+    };
+    const auto routed =
+        std::to_array<Routed>({{"File", 101, 108}, {"Components", 201, 205}, {"Data", 301, 309}, {"Help", 401, 402}});
+    const auto menuTitled = [&](const char* title) -> const QMenu* {
+        for (QAction* top : frame.menuBar()->actions()) {
+            if (top->text().remove('&') == title) return top->menu();
+        }
+        return nullptr;
+    };
+    // The context menu is the one menu that is not on the menu bar.
+    const auto* contextMenu = frame.findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(contextMenu, nullptr);
+
+    for (const auto& [menu, first, last] : routed) {
+        ASSERT_NE(menuTitled(menu), nullptr) << menu;
+        for (int number = first; number <= last; ++number) {
+            SCOPED_TRACE(number);
+            QAction* action = frame.commands.findChild<QAction*>(QString::number(number));
+            ASSERT_NE(action, nullptr) << "no row in the command table";
+            EXPECT_EQ(std::ranges::count(frame.commands.unboundIds(), static_cast<EditorCommand>(number)), 0)
+                << "no handler";
+            EXPECT_TRUE(menuTitled(menu)->actions().contains(action)) << "not in the menu " << menu;
+            EXPECT_EQ(contextMenu->actions().contains(action), std::string_view(menu) == "Data");
+        }
+    }
+}
+
+TEST_F(Editor, EveryHelpButtonFindsItsHeading) {
+    folder.write("obedit.hlp", fileText(std::string(DUNMARCH_SOURCE_DIR) + "/data/obedit.hlp"));
+    setApplicationHelpFile("obedit.hlp");
+    const auto& group = dynamic_cast<const Organization&>(*frame.document.findById(2));
+    using Maker = std::function<std::unique_ptr<Dialog>()>;
+    const auto dialogs = std::to_array<std::pair<const char*, Maker>>({
+        {"OrgUnitDialog", [&] { return std::make_unique<OrgUnitAddDialog>(&frame, &group); }},
+        {"OrgUnitDialog", [&] { return std::make_unique<OrgUnitEditDialog>(&frame, unit(3)); }},
+        {"EditOrgDialog", [&] { return std::make_unique<EditOrgDialog>(&frame, group); }},
+        {"ChangeNameDialog", [&] { return std::make_unique<ChangeNameDialog>(&frame); }},
+        {"FindDialog", [&] { return std::make_unique<FindDialog>(&frame); }},
+    });
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<Dialog> dialog = make();
+        EXPECT_EQ(dialog->objectName(), name);
+        dialog->show();
+        if (auto* help = dialog->findChild<QPushButton*>("help")) {
+            help->click();
+            const auto& notice = child<QLabel>(child<QDialog>(*dialog, "HelpViewer"), "notice");
+            EXPECT_TRUE(notice.isHidden()) << notice.text().toStdString();
+        }
+    }
 }
 
 TEST_F(Editor, SavesAnUntouchedFileAsItWas) {
