@@ -1,5 +1,4 @@
 #include <QMenuBar>
-#include <QToolButton>
 
 #include "frame_fixture.h"
 #include "platform/wrapping_tool_bar.h"
