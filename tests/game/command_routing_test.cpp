@@ -1,4 +1,5 @@
 #include <QMenuBar>
+#include <map>
 
 #include "frame_fixture.h"
 #include "platform/wrapping_tool_bar.h"
@@ -71,6 +72,23 @@ TEST_F(CommandRouting, EveryCommandHasAHandlerAndAMenuItemButtonOrKey) {
             }
         }
     }
+}
+
+TEST_F(CommandRouting, NoTwoCommandsShareAKeyOrAMenuMnemonic) {
+    // Qt runs neither of two actions that share a shortcut, and gives Alt and a menu's letter to the menu.
+    std::map<QKeySequence, QString> owners;
+    for (const QAction* top : frame.menuBar()->actions()) {
+        const qsizetype mnemonic = top->text().indexOf('&');
+        if (mnemonic >= 0) owners[QKeySequence(QString("Alt+") + top->text()[mnemonic + 1])] = top->text();
+    }
+    for (const QAction* action : frame.commands.findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const auto [owner, isNew] = owners.try_emplace(key, action->objectName());
+            EXPECT_TRUE(isNew) << toBytes(key.toString()) << " of " << toBytes(action->objectName()) << " and "
+                               << toBytes(owner->second);
+        }
+    }
+    EXPECT_GT(owners.size(), 60U);
 }
 
 TEST_F(CommandRouting, SwitchesShowAndChangeTheirState) {
