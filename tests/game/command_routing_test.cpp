@@ -1,8 +1,11 @@
 #include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
 #include <map>
 
 #include "frame_fixture.h"
 #include "platform/wrapping_tool_bar.h"
+#include "shell/menus/main_menu.h"
 
 namespace dunmarch {
 namespace {
@@ -131,6 +134,24 @@ TEST_F(CommandRouting, MovementCostsAreSavedOnlyInBattlesWithoutPhases) {
     open(BattleBuilder{}.rules(Rule::ManualDefensiveFire));
     frame.commands.refresh();
     EXPECT_FALSE(frame.commands.action(Command::SaveMovementCosts)->isEnabled());
+}
+
+TEST_F(CommandRouting, TheToolbarFitsTheScreenUnlessItIsComplete) {
+    // Entries, separators included.
+    for (const auto& [width, entries] : {std::pair{1024, 40U}, {1023, 32U}, {800, 32U}, {799, 26U}, {640, 26U}}) {
+        EXPECT_EQ(toolbarButtons(toolbarSizeFor(width)).size(), entries) << width;
+    }
+    const auto buttonsShown = [&] {
+        const QList<QToolButton*> buttons = child<WrappingToolBar>(frame, "toolbar").findChildren<QToolButton*>();
+        return std::ranges::count_if(buttons, [](const QToolButton* button) { return !button->isHidden(); });
+    };
+    const auto notSeparators = [](const MenuItems& items) {
+        return std::ranges::count_if(items, [](const MenuItem<Command>& item) { return item.command.has_value(); });
+    };
+    if (frame.options.completeToolbar) run(Command::SettingCompleteToolbar);
+    EXPECT_EQ(buttonsShown(), notSeparators(toolbarButtons(toolbarSizeFor(frame.screen()->size().width()))));
+    run(Command::SettingCompleteToolbar);
+    EXPECT_EQ(buttonsShown(), notSeparators(toolbarButtons(ToolbarSize::Complete)));
 }
 
 TEST_F(CommandRouting, ThePhasesOfAPhasedBattleTakeOverTheNextItemAndButton) {
