@@ -1,8 +1,11 @@
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolButton>
+#include <map>
 
 #include "frame_fixture.h"
 #include "platform/wrapping_tool_bar.h"
+#include "shell/menus/main_menu.h"
 
 namespace dunmarch {
 namespace {
@@ -74,6 +77,23 @@ TEST_F(CommandRouting, EveryCommandHasAHandlerAndAMenuItemButtonOrKey) {
     }
 }
 
+TEST_F(CommandRouting, NoTwoCommandsShareAKeyOrAMenuMnemonic) {
+    // Qt runs neither of two actions that share a shortcut, and gives Alt and a menu's letter to the menu.
+    std::map<QKeySequence, QString> owners;
+    for (const QAction* top : frame.menuBar()->actions()) {
+        const qsizetype mnemonic = top->text().indexOf('&');
+        if (mnemonic >= 0) owners[QKeySequence(QString("Alt+") + top->text()[mnemonic + 1])] = top->text();
+    }
+    for (const QAction* action : frame.commands.findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const auto [owner, isNew] = owners.try_emplace(key, action->objectName());
+            EXPECT_TRUE(isNew) << toBytes(key.toString()) << " of " << toBytes(action->objectName()) << " and "
+                               << toBytes(owner->second);
+        }
+    }
+    EXPECT_GT(owners.size(), 60U);
+}
+
 TEST_F(CommandRouting, SwitchesShowAndChangeTheirState) {
     using enum Command;
     open(BattleBuilder{});
@@ -114,6 +134,24 @@ TEST_F(CommandRouting, MovementCostsAreSavedOnlyInBattlesWithoutPhases) {
     open(BattleBuilder{}.rules(Rule::ManualDefensiveFire));
     frame.commands.refresh();
     EXPECT_FALSE(frame.commands.action(Command::SaveMovementCosts)->isEnabled());
+}
+
+TEST_F(CommandRouting, TheToolbarFitsTheScreenUnlessItIsComplete) {
+    // Entries, separators included.
+    for (const auto& [width, entries] : {std::pair{1024, 40U}, {1023, 32U}, {800, 32U}, {799, 26U}, {640, 26U}}) {
+        EXPECT_EQ(toolbarButtons(toolbarSizeFor(width)).size(), entries) << width;
+    }
+    const auto buttonsShown = [&] {
+        const QList<QToolButton*> buttons = child<WrappingToolBar>(frame, "toolbar").findChildren<QToolButton*>();
+        return std::ranges::count_if(buttons, [](const QToolButton* button) { return !button->isHidden(); });
+    };
+    const auto notSeparators = [](const MenuItems& items) {
+        return std::ranges::count_if(items, [](const MenuItem<Command>& item) { return item.command.has_value(); });
+    };
+    if (frame.options.completeToolbar) run(Command::SettingCompleteToolbar);
+    EXPECT_EQ(buttonsShown(), notSeparators(toolbarButtons(toolbarSizeFor(frame.screen()->size().width()))));
+    run(Command::SettingCompleteToolbar);
+    EXPECT_EQ(buttonsShown(), notSeparators(toolbarButtons(ToolbarSize::Complete)));
 }
 
 TEST_F(CommandRouting, ThePhasesOfAPhasedBattleTakeOverTheNextItemAndButton) {

@@ -44,6 +44,10 @@ protected:
         script.answer("ChooseDialog", [](QDialog& dialog) { click(dialog, "second0"); }).acceptOthers();
         EXPECT_TRUE(frame.readScenarioFile("03_Amber_Coast.scn"));
         hex = *battle.occupiedHexes().begin();
+        for (const HexUnit& unit : battle.stacks[hex]) {
+            stackUnits.append(unit);
+            unitsOfHex.push_back(unit.unit);
+        }
     }
 
     /// Every dialog of the game, on the battle of the fixture.
@@ -51,11 +55,6 @@ protected:
         const auto ignoreHex = [](HexCoord) {};
         const auto ignoreEntry = [](const OobEntry*) {};
         const StrategyDecision& decision = battle.strategyDecisions.front();
-        std::vector<const OobUnit*> someUnits;
-        for (const HexUnit& unit : battle.stacks[hex]) {
-            someUnits.push_back(unit.unit);
-            stackUnits.append(unit);
-        }
 
         return {
             {"AIDialog", [](QWidget* parent) { return std::make_unique<AIDialog>(parent); }},
@@ -98,7 +97,7 @@ protected:
             {"SupplyVarDialog", [this](QWidget* parent) { return std::make_unique<SupplyVarDialog>(parent, battle); }},
             {"AirAvailDialog", [this](QWidget* parent) { return std::make_unique<AirAvailDialog>(parent, battle); }},
             {"UnitListDialog",
-             [someUnits](QWidget* parent) { return std::make_unique<UnitListDialog>(parent, someUnits); }},
+             [this](QWidget* parent) { return std::make_unique<UnitListDialog>(parent, unitsOfHex); }},
             {"ScheduleDialog",
              [this, ignoreHex](QWidget* parent) {
                  return std::make_unique<ScheduleDialog>(parent, battle, false, ignoreHex);
@@ -148,7 +147,9 @@ protected:
     }
 
     HexCoord hex;
+    /// Of `hex`.
     SList<HexUnit> stackUnits;
+    std::vector<const OobUnit*> unitsOfHex;
     PlayerRoster roster;
 };
 
@@ -195,6 +196,7 @@ TEST_F(Dialogs, CorpsAttachmentsChangeTheBattleAtOnce) {
     const OobEntry* brigade = entryNamed("11th Infantry Brigade");
     const OobEntry* coastal = entryNamed("1st Coastal Division");
     const OobEntry* armored = entryNamed("2nd Armored Division");
+    ASSERT_NE(brigade, nullptr);
     ASSERT_EQ(brigade->parent, coastal);
     const auto attach = [&](const char* formation) {
         script.answer("AddAttachDialog", [=](QDialog& dialog) {
