@@ -26,6 +26,9 @@ protected:
     }
 
     void show(const BattleBuilder& builder, ViewMode mode = ViewMode::Normal2D) {
+        // The builder resets only the layers that it fills: the computer's orders would point into the former order of
+        // battle.
+        battle.aiOrders = {};
         builder.buildInto(battle);
         view.reset();
         view.setViewMode(mode);

@@ -78,9 +78,12 @@ void MainFrameView::onCreate() {
 void MainFrameView::bindToggles() {
     enum class Checked { WhenOn, WhenOff };
     const auto bind = [this](Command command, auto isOn, auto set, Checked checked = Checked::WhenOn) {
+        // The map window is captured itself: g++ 12 under UBSan miscompiles a member pointer call on a member that is
+        // reached through a captured `this`.
+        MapView* view = mapView;
         commands.bindChecked(
-            command, [=, this] { (mapView->*set)(!(mapView->*isOn)()); },
-            [=, this] { return (mapView->*isOn)() == (checked == Checked::WhenOn); });
+            command, [=] { (view->*set)(!(view->*isOn)()); },
+            [=] { return (view->*isOn)() == (checked == Checked::WhenOn); });
     };
     bind(Command::UnitsOff, &MapView::unitsShown, &MapView::setUnitsShown, Checked::WhenOff);
     bind(Command::UnitBasesOff, &MapView::unitBasesShown, &MapView::setUnitBasesShown, Checked::WhenOff);
