@@ -79,8 +79,8 @@ void MainFrameView::bindToggles() {
     enum class Checked { WhenOn, WhenOff };
     const auto bind = [this](Command command, auto isOn, auto set, Checked checked = Checked::WhenOn) {
         commands.bindChecked(
-            command, [=, this] { (mapView->*set)(!(mapView->*isOn)()); },
-            [=, this] { return (mapView->*isOn)() == (checked == Checked::WhenOn); });
+            command, [&map = *mapView, isOn, set] { (map.*set)(!(map.*isOn)()); },
+            [&map = *mapView, isOn, checked] { return (map.*isOn)() == (checked == Checked::WhenOn); });
     };
     bind(Command::UnitsOff, &MapView::unitsShown, &MapView::setUnitsShown, Checked::WhenOff);
     bind(Command::UnitBasesOff, &MapView::unitBasesShown, &MapView::setUnitBasesShown, Checked::WhenOff);
