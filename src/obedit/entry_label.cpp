@@ -43,8 +43,8 @@ HeapString softItem(const OobUnit& unit) {
 
 HeapString capabilityList(const OobUnit& unit) {
     HeapString names;
-    for (int bit = 0; bit < capabilityCount; ++bit) {
-        if (unit.has(capabilityOfBit(bit))) appendItem(names, flagShortName(bit));
+    for (const CapabilityTexts& texts : capabilityTexts) {
+        if (unit.has(texts.capability)) appendItem(names, texts.shortName);
     }
     return names;
 }

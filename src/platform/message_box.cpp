@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "platform/pause.h"
@@ -9,12 +10,29 @@
 namespace dunmarch {
 namespace {
 
+// Room that a window frame takes beside its caption: the icon and the buttons of the title bar.
+constexpr int titleBarRoom = 96;
+
+// A box sizes itself to its text alone, so a short answer such as the odds of an assault would leave a box so narrow
+// that the window frame cuts its caption short.
+void makeRoomForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + titleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int runBox(QWidget* owner, std::string_view text, std::string_view caption, QMessageBox::Icon icon,
            QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     QMessageBox box(icon, caption.empty() ? QApplication::applicationName() : toQString(caption), {}, buttons, owner);
     box.setTextFormat(Qt::PlainText);
     box.setText(toQString(text));
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    makeRoomForCaption(box);
 
     // A box may interrupt work that shows the hourglass.
     QApplication::setOverrideCursor(Qt::ArrowCursor);

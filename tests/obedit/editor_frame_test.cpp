@@ -219,6 +219,25 @@ TEST_F(Editor, LabelsSumUpTheEntries) {
                 HasSubstr("C Quality, Hard = 1/1, Soft = 2/1, Defense = 7, Assault = 8"));
 }
 
+TEST_F(Editor, CapabilitiesKeepTheirBitsFromBoxToFileToLabel) {
+    script.answer("OrgUnitDialog", [](QDialog& dialog) {
+        const auto& thermal = child<QCheckBox>(dialog, "flag10");
+        EXPECT_EQ(thermal.text(), "Thermal Imaging");
+        EXPECT_EQ(thermal.toolTip(), "Has thermal imaging sights");
+        click(dialog, "flag0");
+        click(dialog, "flag10");
+    });
+    run(Edit, "Alpha");
+    EXPECT_THAT(saved(), HasSubstr(" 7 8 9 1025 Alpha, Rifles"));
+    EXPECT_THAT(toBytes(item("Alpha")->text(0)), HasSubstr("VP = 19 (IF, Thermal IS)]"));
+
+    script.cancel("OrgUnitDialog", [](QDialog& dialog) {
+        EXPECT_TRUE(child<QCheckBox>(dialog, "flag10").isChecked());
+        EXPECT_FALSE(child<QCheckBox>(dialog, "flag9").isChecked());
+    });
+    run(Edit, "Alpha");
+}
+
 TEST_F(Editor, OffersTheEchelonsThatFit) {
     const auto offered = [&](EditorCommand command, const char* name, const char* dialogName) {
         Texts lines;

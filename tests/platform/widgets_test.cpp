@@ -44,6 +44,22 @@ TEST(MessageBox, ShowsMarkupAsItStandsAndTakesEscapeForNo) {
     EXPECT_FALSE(askYesNo(nullptr, "<b>Attack?</b>"));
 }
 
+TEST(MessageBox, LeavesRoomForItsCaptionAndTheTitleBarButtonsWhenTheTextIsShort) {
+    // A title bar draws its caption in bold, beside an icon and three buttons of some twenty pixels each.
+    constexpr int titleBarButtons = 90;
+    ModalScript script;
+    int width = 0;
+    int captionWidth = 0;
+    script.answer("MessageBox", [&](QDialog& box) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        width = box.width();
+        captionWidth = QFontMetrics(bold).horizontalAdvance(box.windowTitle());
+    });
+    showMessage(nullptr, "3 to 1", "Assault Status");
+    EXPECT_GE(width, captionWidth + titleBarButtons);
+}
+
 enum class Id { Dig = 1, Outlines, Step, Zoom };
 constexpr auto rows = std::to_array<CommandRow<Id>>({
     {.id = Id::Dig, .text = "&Dig", .keys = "D; Del"},

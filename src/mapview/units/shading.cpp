@@ -74,7 +74,7 @@ bool MapView::isInMaximumRange(HexCoord hex) const {
     const OobUnit& entry = *shadeSource->unit.unit;
     const int distance = hexDistance(shadeSource->hex, hex);
     if (entry.isHq()) return distance <= GameState::commandRadius(shadeSource->unit);
-    return distance <= entry.maxRange() && distance >= std::min(entry.hardMinRange, entry.softMinRange);
+    return entry.isInRange(distance);
 }
 
 bool MapView::lacksSamCoverage(HexCoord hex) const {

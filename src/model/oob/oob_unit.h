@@ -51,6 +51,10 @@ public:
     bool canCombineWith(const OobUnit& other) const;
 
     int maxRange() const { return std::max(hardRange, softRange); }
+    /// A hex this far away lies within the range of the hard or the soft attack, and not nearer than both minimums.
+    bool isInRange(int distance) const {
+        return distance <= maxRange() && distance >= std::min(hardMinRange, softMinRange);
+    }
     // An HQ and a supply unit keep these in place of their soft range.
     int commandValue() const { return softRange; }
     int supplyRange() const { return softRange; }

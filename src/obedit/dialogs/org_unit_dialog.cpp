@@ -83,10 +83,12 @@ void OrgUnitDialog::addNumberField(Controls place, const char* name, int OobUnit
 
 void OrgUnitDialog::addFlagBoxes(Controls place) {
     constexpr int boxesPerColumn = 4;
-    for (int first = 0; first < capabilityCount; first += boxesPerColumn) {
+    const int count = std::ssize(capabilityTexts);
+    for (int first = 0; first < count; first += boxesPerColumn) {
         Controls column = place.column();
-        for (int bit = first; bit < std::min(first + boxesPerColumn, capabilityCount); ++bit) {
-            flagBoxes.push_back(column.checkBox(joinText("flag", bit).c_str(), flagCaption(bit)));
+        for (int bit = first; bit < std::min(first + boxesPerColumn, count); ++bit) {
+            const CapabilityTexts& texts = capabilityTexts[bit];
+            flagBoxes.push_back({texts, column.checkBox(joinText("flag", bit).c_str(), texts.caption)});
         }
         column.stretch();
     }
@@ -105,7 +107,7 @@ void OrgUnitDialog::enableUnitFields() {
     const bool isUnit = isUnitBox->isChecked();
     unitFields->setEnabled(isUnit);
     saveButton->setEnabled(isUnit);
-    for (int bit = 0; bit < capabilityCount; ++bit) flagBoxes[bit]->setToolTip(isUnit ? flagDescription(bit) : "");
+    for (const auto& [texts, box] : flagBoxes) box->setToolTip(isUnit ? texts.description : "");
 }
 
 void OrgUnitDialog::showValues() {
@@ -114,7 +116,7 @@ void OrgUnitDialog::showValues() {
     }
     selectValue(*classList, draft.movementClass);
     selectValue(*typeList, draft.unitType);
-    for (int bit = 0; bit < capabilityCount; ++bit) flagBoxes[bit]->setChecked(draft.has(capabilityOfBit(bit)));
+    for (const auto& [texts, box] : flagBoxes) box->setChecked(draft.has(texts.capability));
 }
 
 void OrgUnitDialog::readValues() {
@@ -126,7 +128,7 @@ void OrgUnitDialog::readValues() {
     draft.movementClass = chosenValue(*classList, draft.movementClass);
     draft.unitType = chosenValue(*typeList, draft.unitType);
     draft.flags = {};
-    for (int bit = 0; bit < capabilityCount; ++bit) draft.flags.set(capabilityOfBit(bit), flagBoxes[bit]->isChecked());
+    for (const auto& [texts, box] : flagBoxes) draft.flags.set(texts.capability, box->isChecked());
 }
 
 void OrgUnitDialog::loadComponents() {

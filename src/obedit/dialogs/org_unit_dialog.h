@@ -2,6 +2,7 @@
 
 #include "obedit/component_library.h"
 #include "obedit/dialogs/entry_fields.h"
+#include "obedit/display_names.h"
 #include "platform/dialog.h"
 
 namespace dunmarch {
@@ -51,8 +52,12 @@ private:
     QComboBox* classList = nullptr;
     QComboBox* typeList = nullptr;
     std::vector<NumberField> numberFields;
-    /// By bit number.
-    std::vector<QCheckBox*> flagBoxes;
+    struct FlagBox {
+        CapabilityTexts texts;
+        QCheckBox* box;
+    };
+    /// In the order of `capabilityTexts`.
+    std::vector<FlagBox> flagBoxes;
     QPushButton* saveButton = nullptr;
 };
 

@@ -138,10 +138,7 @@ bool FireRulesLayer::checkFireGeometry(const Shot& shot) const {
 
     if (hexShowsUnits(target)) return true;
     if (!indirect) return refuseFire(reason, "Unit has no valid targets in hex");
-    const int distance = hexDistance(from, target);
-    const bool inRange =
-        distance <= unit.unit->maxRange() && distance >= std::min(unit.unit->hardMinRange, unit.unit->softMinRange);
-    return inRange || refuseFire(reason, "Target hex is out of range");
+    return unit.unit->isInRange(hexDistance(from, target)) || refuseFire(reason, "Target hex is out of range");
 }
 
 bool FireRulesLayer::checkTargetValues(const Shot& shot, const HexUnit& targetUnit) const {

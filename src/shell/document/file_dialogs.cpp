@@ -1,5 +1,9 @@
 #include "shell/document/file_dialogs.h"
 
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeView>
+
 #include "platform/pause.h"
 #include "platform/text.h"
 
@@ -16,6 +20,18 @@ QStringList nameFiltersOf(const HeapString& filter) {
     return filters;
 }
 
+// At its own size the dialog cuts the folder names of its side bar and the dates of its list short.
+void fitToItsList(QFileDialog& dialog) {
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 480)));
+    if (auto* sides = dialog.findChild<QSplitter*>("splitter")) sides->setSizes({180, dialog.width() - 180});
+    if (auto* list = dialog.findChild<QTreeView*>("treeView")) {
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < list->header()->count(); ++column) {
+            list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+    }
+}
+
 }  // namespace
 
 FileDialog::FileDialog(QWidget* parent, const QString& caption, const FileDialogSpec& spec)
@@ -26,6 +42,7 @@ FileDialog::FileDialog(QWidget* parent, const QString& caption, const FileDialog
     setNameFilters(nameFiltersOf(spec.filter));
     setDefaultSuffix(toQString(spec.defaultExtension));
     selectFile(toQString(spec.fileName));
+    fitToItsList(*this);
 }
 
 std::optional<HeapString> FileDialog::choose() {
