@@ -124,6 +124,8 @@ TEST_F(UnitDrawing, PartialRedrawsAndScrollingMatchAFullRedraw) {
             BattleBuilder builder = stackOf(6).objective({4, 4}, 150, 0).elevation({3, 4}, 3).elevation({4, 7}, 12);
             for (HexCoord hex : HexRect{0, 39, 7, 9})
                 builder.unit(hex, armor().side(hex.x % 2)).unit(hex, headquarters());
+            // The last round's order names an organization that the new battle no longer has.
+            battle.aiOrders[0].clear();
             show(builder, mode);
             view.set3DCounters(piles);
             view.setDivisionalMarkings(true);
