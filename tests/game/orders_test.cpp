@@ -1,5 +1,6 @@
 #include "frame_fixture.h"
 #include "platform/controls.h"
+#include "playmodes/messages/message_encoder.h"
 
 namespace dunmarch {
 namespace {
@@ -202,6 +203,33 @@ TEST_F(Orders, AltOrdersTheWholeDivisionInsteadOfMoving) {
     EXPECT_TRUE(battle.isOccupied(home));
     EXPECT_TRUE(map().showAiOrders());
     EXPECT_EQ(map().highlightedOrganization(), &entryNamed(battle.orderOfBattle, "Division"));
+}
+
+TEST_F(Orders, ADeceptionUnitIsDeployedThoughATeamMatesMoveRewroteItsHexUnderTheDialog) {
+    constexpr HexCoord decoyHex{4, 7};
+    constexpr HexCoord mateHex{4, 8};
+    open(BattleBuilder{}
+             .unit(decoyHex, infantry().with(Capability::DeceptionUnit).name("Decoy"))
+             .unit(mateHex, infantry().name("Mate"))
+             .parameters([](ParameterData& parameters) { parameters.deceptionRange[0] = 3; }));
+    clickHex(home);
+    script.answer("DeceptionDialog", [&](QDialog& dialog) {
+        auto& available = child<ListBox>(dialog, "available");
+        available.setCurrentRow(0);
+        // The team mate's message replaces both hexes of his move, and with them the records of their units.
+        battle.moveUnitsToHex(mateHex, decoyHex, {1});
+        MessageEncoder(battle, [&](std::string_view message, PlayerId) {
+            frame.dispatchGameMessage(message);
+        }).sendStackMove(mateHex, decoyHex);
+        available.setCurrentRow(-1);
+        available.setCurrentRow(0);
+        EXPECT_TRUE(child<QPushButton>(dialog, "ok").isEnabled());
+    });
+    run(Command::DeceptionUnits);
+    ASSERT_EQ(battle.stackSize(decoyHex), 1);
+    EXPECT_EQ(battle.stackAt(decoyHex).top().unit->name, "Mate");
+    ASSERT_EQ(battle.deceptionStacks[home].count(), 1);
+    EXPECT_EQ(battle.deceptionStacks[home].top().unit->name, "Decoy");
 }
 
 }  // namespace
