@@ -232,5 +232,32 @@ TEST_F(Orders, ADeceptionUnitIsDeployedThoughATeamMatesMoveRewroteItsHexUnderThe
     EXPECT_EQ(battle.deceptionStacks[home].top().unit->name, "Decoy");
 }
 
+TEST_F(Orders, FireGoesOnWithTheUnitsThatWereChosenThoughATeamMatesMoveChangedTheirHexUnderTheTargetDialog) {
+    constexpr HexCoord mateTo{4, 5};
+    open(contact()
+             .unit(enemy, harmless())
+             .spotted(enemy, 0)
+             .unit(home, infantry().name("Mate"))
+             .unit(home, infantry().name("Firer")));
+    const auto moveMateAway = [&] {
+        battle.moveUnitsToHex(home, mateTo, {1});
+        MessageEncoder(battle, [&](std::string_view message, PlayerId) {
+            frame.dispatchGameMessage(message);
+        }).sendStackMove(home, mateTo);
+    };
+    clickHex(home);
+    frame.selectHexUnits(home, StackPositions{2});
+    script.answer("TargetDialog", [&](QDialog& dialog) {
+        moveMateAway();
+        dialog.repaint();
+        child<ListBox>(dialog, "units").setCurrentRow(1);
+    });
+    script.answer("ReportOKDialog");
+    rightClick(enemy, Qt::ControlModifier);
+    EXPECT_TRUE(unitAt(home).has(Status::HasFired)) << status();
+    EXPECT_FALSE(unitAt(mateTo).has(Status::HasFired));
+    EXPECT_TRUE(unitAt(enemy, 2).has(Status::UnderFire));
+}
+
 }  // namespace
 }  // namespace dunmarch
