@@ -259,5 +259,25 @@ TEST_F(Orders, FireGoesOnWithTheUnitsThatWereChosenThoughATeamMatesMoveChangedTh
     EXPECT_TRUE(unitAt(enemy, 2).has(Status::UnderFire));
 }
 
+TEST_F(Orders, BridgeOperationsGoToTheChosenEngineersThoughATeamMatesMoveChangedTheirHexUnderTheDialog) {
+    constexpr HexCoord mateTo{4, 5};
+    open(BattleBuilder{}
+             .unit(home, infantry().name("Mate"))
+             .unit(home, engineers().with(Capability::BridgeEngineer).name("Chosen"))
+             .unit(home, engineers().with(Capability::BridgeEngineer).name("Other")));
+    battle.antiTankDitchMasks[home] = DirectionSet::all();
+    clickHex(home);
+    frame.selectHexUnits(home, StackPositions{2});
+    script.answer("BridgeBuildDialog", [&](QDialog&) {
+        battle.moveUnitsToHex(home, mateTo, {1});
+        MessageEncoder(battle, [&](std::string_view message, PlayerId) {
+            frame.dispatchGameMessage(message);
+        }).sendStackMove(home, mateTo);
+    });
+    run(Command::BridgeOperations);
+    EXPECT_TRUE(unitAt(home, 1).has(Status::BridgeOps)) << status();
+    EXPECT_FALSE(unitAt(home, 2).has(Status::BridgeOps));
+}
+
 }  // namespace
 }  // namespace dunmarch
