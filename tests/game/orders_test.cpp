@@ -279,5 +279,29 @@ TEST_F(Orders, BridgeOperationsGoToTheChosenEngineersThoughATeamMatesMoveChanged
     EXPECT_FALSE(unitAt(home, 2).has(Status::BridgeOps));
 }
 
+TEST_F(Orders, TheComputersAssaultStopsWhenThePhaseEndsUnderTheDefendersFireReport) {
+    open(BattleBuilder{}
+             .unit(home, infantry().hardAttack(0).softAttack(0))
+             .unit(enemy, infantry().side(1).strength(100))
+             .spotted(enemy, 0)
+             .spotted(home, 1));
+    battle.setAutomatic(0);
+    {
+        const ScriptedDraws alwaysDown{0.55};
+        run(Command::ActivateAi);
+    }
+    auto& aiDialog = child<QDialog>(frame, "AIDialog");
+    ASSERT_TRUE(aiDialog.isVisible());
+
+    // As the turn timer does when the time runs out.
+    const GameClock begun = battle.clock;
+    script.answer("ReportOKDialog", [&](QDialog&) { frame.endPhase(true); }).acceptOthers();
+    const ScriptedDraws oneShot{0.5};
+    click(aiDialog, "ok");
+    EXPECT_NE(battle.clock, begun);
+    EXPECT_FALSE(aiDialog.isVisible());
+    EXPECT_EQ(battle.stackSize(enemy), 1);
+}
+
 }  // namespace
 }  // namespace dunmarch
