@@ -93,7 +93,10 @@ private:
     // command/fire_orders.cpp
     /// False when the player cancels the fire mission.
     bool chooseAlternativeFire(FireOrder& order);
-    void performFire(const FireOrder& order);
+    /// Moves the order's firers to where they stand now: a team mate's move, applied while a dialog was open,
+    /// rewrites their hex. False when one of them has gone.
+    bool followFirers(const TrackedUnits& firers, FireOrder& order) const;
+    void performFire(FireOrder order);
     // A target is a position in its stack; 0 means not to fire.
     int chooseTarget(const FireOrder& order);
     int chooseAirTarget(const HexUnit& aircraft, HexCoord target);

@@ -12,13 +12,17 @@ namespace {
 using testing::ElementsAre;
 
 struct EventLog : FollowUpObserver {
-    void afterOpportunityFire(const ReactionShot&, const HeapString&) override { events.emplace_back("fire"); }
+    void afterOpportunityFire(const ReactionShot&, const HeapString& report) override {
+        events.emplace_back("fire");
+        fireReports.emplace_back(report);
+    }
     void afterAaShot(const ReactionShot&) override { events.emplace_back("AA shot"); }
     void afterAaFire(const HeapString&) override { events.emplace_back("AA report"); }
     void afterMineAttack(HexCoord, Selection, const HeapString&) override { events.emplace_back("mines"); }
     void afterDeception(HexCoord, const HeapString&) override { events.emplace_back("deception"); }
 
     std::vector<std::string> events;
+    std::vector<std::string> fireReports;
 };
 
 std::vector<AiStep> stepsOf(const GameState& battle) {
@@ -72,6 +76,42 @@ TEST(FollowUp, DeceptionStrikesTheMoversThatTheMinesHaveLeft) {
     EXPECT_TRUE(battle.unitAt(hex, 1).has(Status::Disrupted));
     EXPECT_FALSE(battle.unitAt(hex, 2).has(Status::Disrupted));
     EXPECT_FALSE(battle.deceptionHit);
+}
+
+TEST(FollowUp, FireAimedBeforeTheMinesFollowsItsTargetAndIsLostWithIt) {
+    constexpr HexCoord hex{4, 4};
+    constexpr HexCoord firingHex{4, 3};
+    // The shot is aimed at the unit at `aimedAt` when the move ends; the mines then take the first mover away.
+    const auto fireAfterMines = [&](int aimedAt, bool secondMoverSurvives) {
+        BattleBuilder builder;
+        builder.hexFlags(hex, HexFlag::Mines3).unit(hex, infantry().strength(1).name("Lost"));
+        if (secondMoverSurvives) {
+            builder.unit(hex, armor().with(Capability::MineClearing).status(Status::TravelMode).name("Mover"));
+        }
+        auto battle = builder.unit(hex, infantry().strength(1).name("Bystander"))
+                          .unit(firingHex, infantry().side(1))
+                          .parameters([](ParameterData& parameters) { parameters.fireLossLow = 5000; })
+                          .build<GameState>();
+        battle.reaction = {.firingHex = firingHex, .targetHex = hex, .firerPosition = 1, .targetPosition = aimedAt};
+        battle.setLastFire(HexDirection::None, firingHex, HexDirection::None, hex);
+        EventLog log;
+        const ScriptedDraws draws{0.0};
+        const StackPositions movers = secondMoverSurvives ? StackPositions{1, 2} : StackPositions{1};
+        FollowUp(battle, log).afterAiMove({.route = {{4, 5}, hex}, .positions = movers});
+        return std::tuple(log, std::string(battle.namesAt(hex)), battle.lastFire.firingHex);
+    };
+
+    // The unit that was aimed at is gone: the one that now has its place is not fired at.
+    const auto [lostShot, leftByLostShot, lineOfLostShot] = fireAfterMines(1, false);
+    EXPECT_THAT(lostShot.events, ElementsAre("mines"));
+    EXPECT_EQ(leftByLostShot, "Bystander");
+    EXPECT_EQ(lineOfLostShot, noHex);
+
+    // The unit that was aimed at has moved up the stack, and is still the one hit; more shots may follow.
+    const auto [keptShot, leftByKeptShot, lineOfKeptShot] = fireAfterMines(3, true);
+    ASSERT_THAT(keptShot.events, testing::Contains("fire"));
+    EXPECT_EQ(keptShot.events.front(), "mines");
+    EXPECT_THAT(keptShot.fireReports.front(), testing::HasSubstr("Bystander"));
 }
 
 TEST(FollowUp, TheDefendersFireAtAnAssaultBeforeItGoesIn) {

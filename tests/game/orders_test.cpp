@@ -1,5 +1,6 @@
 #include "frame_fixture.h"
 #include "platform/controls.h"
+#include "playmodes/messages/message_encoder.h"
 
 namespace dunmarch {
 namespace {
@@ -202,6 +203,104 @@ TEST_F(Orders, AltOrdersTheWholeDivisionInsteadOfMoving) {
     EXPECT_TRUE(battle.isOccupied(home));
     EXPECT_TRUE(map().showAiOrders());
     EXPECT_EQ(map().highlightedOrganization(), &entryNamed(battle.orderOfBattle, "Division"));
+}
+
+TEST_F(Orders, ADeceptionUnitIsDeployedThoughATeamMatesMoveRewroteItsHexUnderTheDialog) {
+    constexpr HexCoord decoyHex{4, 7};
+    constexpr HexCoord mateHex{4, 8};
+    open(BattleBuilder{}
+             .unit(decoyHex, infantry().with(Capability::DeceptionUnit).name("Decoy"))
+             .unit(mateHex, infantry().name("Mate"))
+             .parameters([](ParameterData& parameters) { parameters.deceptionRange[0] = 3; }));
+    clickHex(home);
+    script.answer("DeceptionDialog", [&](QDialog& dialog) {
+        auto& available = child<ListBox>(dialog, "available");
+        available.setCurrentRow(0);
+        // The team mate's message replaces both hexes of his move, and with them the records of their units.
+        battle.moveUnitsToHex(mateHex, decoyHex, {1});
+        MessageEncoder(battle, [&](std::string_view message, PlayerId) {
+            frame.dispatchGameMessage(message);
+        }).sendStackMove(mateHex, decoyHex);
+        available.setCurrentRow(-1);
+        available.setCurrentRow(0);
+        EXPECT_TRUE(child<QPushButton>(dialog, "ok").isEnabled());
+    });
+    run(Command::DeceptionUnits);
+    ASSERT_EQ(battle.stackSize(decoyHex), 1);
+    EXPECT_EQ(battle.stackAt(decoyHex).top().unit->name, "Mate");
+    ASSERT_EQ(battle.deceptionStacks[home].count(), 1);
+    EXPECT_EQ(battle.deceptionStacks[home].top().unit->name, "Decoy");
+}
+
+TEST_F(Orders, FireGoesOnWithTheUnitsThatWereChosenThoughATeamMatesMoveChangedTheirHexUnderTheTargetDialog) {
+    constexpr HexCoord mateTo{4, 5};
+    open(contact()
+             .unit(enemy, harmless())
+             .spotted(enemy, 0)
+             .unit(home, infantry().name("Mate"))
+             .unit(home, infantry().name("Firer")));
+    const auto moveMateAway = [&] {
+        battle.moveUnitsToHex(home, mateTo, {1});
+        MessageEncoder(battle, [&](std::string_view message, PlayerId) {
+            frame.dispatchGameMessage(message);
+        }).sendStackMove(home, mateTo);
+    };
+    clickHex(home);
+    frame.selectHexUnits(home, StackPositions{2});
+    script.answer("TargetDialog", [&](QDialog& dialog) {
+        moveMateAway();
+        dialog.repaint();
+        child<ListBox>(dialog, "units").setCurrentRow(1);
+    });
+    script.answer("ReportOKDialog");
+    rightClick(enemy, Qt::ControlModifier);
+    EXPECT_TRUE(unitAt(home).has(Status::HasFired)) << status();
+    EXPECT_FALSE(unitAt(mateTo).has(Status::HasFired));
+    EXPECT_TRUE(unitAt(enemy, 2).has(Status::UnderFire));
+}
+
+TEST_F(Orders, BridgeOperationsGoToTheChosenEngineersThoughATeamMatesMoveChangedTheirHexUnderTheDialog) {
+    constexpr HexCoord mateTo{4, 5};
+    open(BattleBuilder{}
+             .unit(home, infantry().name("Mate"))
+             .unit(home, engineers().with(Capability::BridgeEngineer).name("Chosen"))
+             .unit(home, engineers().with(Capability::BridgeEngineer).name("Other")));
+    battle.antiTankDitchMasks[home] = DirectionSet::all();
+    clickHex(home);
+    frame.selectHexUnits(home, StackPositions{2});
+    script.answer("BridgeBuildDialog", [&](QDialog&) {
+        battle.moveUnitsToHex(home, mateTo, {1});
+        MessageEncoder(battle, [&](std::string_view message, PlayerId) {
+            frame.dispatchGameMessage(message);
+        }).sendStackMove(home, mateTo);
+    });
+    run(Command::BridgeOperations);
+    EXPECT_TRUE(unitAt(home, 1).has(Status::BridgeOps)) << status();
+    EXPECT_FALSE(unitAt(home, 2).has(Status::BridgeOps));
+}
+
+TEST_F(Orders, TheComputersAssaultStopsWhenThePhaseEndsUnderTheDefendersFireReport) {
+    open(BattleBuilder{}
+             .unit(home, infantry().hardAttack(0).softAttack(0))
+             .unit(enemy, infantry().side(1).strength(100))
+             .spotted(enemy, 0)
+             .spotted(home, 1));
+    battle.setAutomatic(0);
+    {
+        const ScriptedDraws alwaysDown{0.55};
+        run(Command::ActivateAi);
+    }
+    auto& aiDialog = child<QDialog>(frame, "AIDialog");
+    ASSERT_TRUE(aiDialog.isVisible());
+
+    // As the turn timer does when the time runs out.
+    const GameClock begun = battle.clock;
+    script.answer("ReportOKDialog", [&](QDialog&) { frame.endPhase(true); }).acceptOthers();
+    const ScriptedDraws oneShot{0.5};
+    click(aiDialog, "ok");
+    EXPECT_NE(battle.clock, begun);
+    EXPECT_FALSE(aiDialog.isVisible());
+    EXPECT_EQ(battle.stackSize(enemy), 1);
 }
 
 }  // namespace

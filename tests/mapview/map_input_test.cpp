@@ -30,6 +30,14 @@ TEST_F(MapInput, ClicksSelectAndRightClicksDoNot) {
     EXPECT_EQ(view.dropHex, (HexCoord{16, 12}));
 }
 
+TEST_F(MapInput, AQuickSecondRightClickActsAgainAndIsNoDoubleClick) {
+    click({16, 12}, Qt::RightButton);
+    // The window system turns a quick second press on the same spot into a double-click.
+    QTest::mouseDClick(view.viewport(), Qt::RightButton, {}, onScreen({16, 12}));
+    EXPECT_EQ(heard, "right right ");
+    EXPECT_EQ(view.dropHex, (HexCoord{16, 12}));
+}
+
 TEST_F(MapInput, ADragGoesFromThePressToTheRelease) {
     press({2, 3});
     release(onScreen({5, 4}));

@@ -91,12 +91,32 @@ void FollowUp::afterAiMove(const MoveAction& move) {
     const HexCoord hex = move.route[move.route.size() - 1];
     const TrackedUnits movers(battle.stackAt(hex), move.positions);
 
+    // The reaction fire was aimed when the move ended, before the mines went off.
+    const TrackedUnits aimedAt(battle.stackAt(hex), pendingTargetPositions(hex));
     StackPositions positions = move.positions;
     checkMineAttack(hex, positions);
-    if (battle.hasPendingFire()) carryOutOpportunityFire(true);
+    if (battle.hasPendingFire()) carryOutAimedFire(hex, aimedAt);
     battle.clearBypassMarks(hex);
     if (battle.interdictionHit) carryOutInterdiction(hex);
     if (battle.deceptionHit) carryOutDeception(hex, movers.positionsIn(battle.stackAt(hex)));
+}
+
+StackPositions FollowUp::pendingTargetPositions(HexCoord hex) const {
+    if (!battle.hasPendingFire() || battle.reaction.targetHex != hex) return {};
+    return {battle.reaction.targetPosition};
+}
+
+void FollowUp::carryOutAimedFire(HexCoord hex, const TrackedUnits& aimedAt) {
+    if (battle.reaction.targetHex != hex) return carryOutOpportunityFire(true);
+    // The shot follows its target up the stack, and is lost with it: it must not fall on another unit.
+    const StackPositions target = aimedAt.positionsIn(battle.stackAt(hex));
+    if (target.empty()) {
+        battle.reaction.firingHex = noHex;
+        battle.clearLastFire();
+        return;
+    }
+    battle.reaction.targetPosition = target.front();
+    carryOutOpportunityFire(true);
 }
 
 void FollowUp::beforeAiAssault(HexCoord defendingHex) {

@@ -79,6 +79,10 @@ public:
 private:
     ReactionShot pendingShot(bool atAircraft) const;
     void carryOutOpportunityFire(bool afterMovement);
+    /// The position of the unit in the hex that the pending shot is aimed at, if there is one.
+    StackPositions pendingTargetPositions(HexCoord hex) const;
+    /// The pending shot, at the unit in the hex that it was aimed at wherever that now stands in the stack.
+    void carryOutAimedFire(HexCoord hex, const TrackedUnits& aimedAt);
     void carryOutInterdiction(HexCoord hex);
     void carryOutDeception(HexCoord hex, Selection positions);
 

@@ -228,8 +228,11 @@ void MainFrameAI::announceInterception(int position, Interceptor interceptor) {
 void MainFrameAI::executeAirMission() {
     const int position = airMission.airUnitIndex;
     const HexUnit& aircraft = *gameState.airUnits.atPosition(position);
+    const GameClock begun = gameState.clock;
     std::optional<Interceptor> interceptor;
     withDialogReports([&] { interceptor = followUp.launchAiAirMission(airMission); });
+    // The turn timer can end the phase while the AA report is open; the mission must not fly for the other side.
+    if (gameState.clock != begun) return;
     if (interceptor) {
         announceInterception(position, *interceptor);
         showInDialog(AiDialogState::ResultShown, interceptionText(*interceptor));
@@ -253,7 +256,10 @@ void MainFrameAI::executeAirMission() {
 }
 
 void MainFrameAI::executeAssault() {
+    const GameClock begun = gameState.clock;
     withDialogReports([this] { followUp.beforeAiAssault(aiHex); });
+    // The turn timer can end the phase while a fire report is open; the assault must not go in for the other side.
+    if (gameState.clock != begun) return;
     const auto [report, defendingHex] = gameState.performAssault();
     if (defendingHex) {
         showAssaultEffects(*defendingHex);

@@ -6,7 +6,6 @@
 #include "game/main_frame_command.h"
 
 namespace dunmarch {
-
 void MainFrameCommand::fireFromHotSpot(HexCoord target) {
     clearBlockingHex();
     clearUndoHexes();
@@ -45,19 +44,28 @@ void MainFrameCommand::fireWithArtillery(HexCoord target) {
 bool MainFrameCommand::chooseAlternativeFire(FireOrder& order) {
     if (!useAlternateFire || !gameState.hasSpecialMunitionUnits(order.from, order.firers)) return true;
 
+    const TrackedUnits firers(gameState.stackAt(order.from), order.firers);
     AltFireDialog dialog(this, gameState, order.from, order.firers);
-    if (!dialog.runModal()) return false;
+    if (!dialog.runModal() || !followFirers(firers, order)) return false;
     order.munition = dialog.choice();
     return true;
 }
 
-void MainFrameCommand::performFire(const FireOrder& order) {
+bool MainFrameCommand::followFirers(const TrackedUnits& firers, FireOrder& order) const {
+    StackPositions now = firers.positionsIn(gameState.stackAt(order.from));
+    if (now.size() != order.firers.size()) return false;
+    order.firers = std::move(now);
+    return true;
+}
+
+void MainFrameCommand::performFire(FireOrder order) {
     markChanged();
     mapView->redrawHex(order.from);
     const bool repeat = isAltHeld();
+    const TrackedUnits firers(gameState.stackAt(order.from), order.firers);
     const int targetPosition = chooseTarget(order);
     // The firers have turned toward the target, even if they hold their fire after all.
-    if (targetPosition == 0) return recordHex(order.from);
+    if (targetPosition == 0 || !followFirers(firers, order)) return recordHex(order.from);
     repeat ? fireRepeatedly(order, targetPosition) : fireOnce(order, targetPosition);
 }
 

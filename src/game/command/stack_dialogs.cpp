@@ -20,13 +20,20 @@ HeapString unitLine(const ParameterLayer& battle, const HexUnit& unit, HexCoord 
 class TargetListBox : public HexUnitListBox {
 public:
     TargetListBox(const FireRulesLayer& state, HexCoord from, Selection positions)
-        : HexUnitListBox(state), rules(state), firingHex(from), firers(positions.toPositions()) {}
+        : HexUnitListBox(state),
+          rules(state),
+          firingHex(from),
+          firerCount(std::ssize(positions)),
+          firers(state.map.contains(from) ? state.stackAt(from) : UnitStack{}, positions) {}
 
     bool isItemGreyed(int row) const override {
         const HexUnit* target = unitAt(row);
         if (target == nullptr) return false;
-        if (firers.empty()) return target->isFlyingHelicopter();
-        return std::ranges::any_of(rules.selectedUnits(firingHex, firers), [&](const HexUnit& firer) {
+        if (firerCount == 0) return target->isFlyingHelicopter();
+        // Messages applied while the dialog is open can take firers away, or shift them in their stack.
+        const StackPositions positions = firers.positionsIn(rules.stackAt(firingHex));
+        if (std::ssize(positions) != firerCount) return true;
+        return std::ranges::any_of(rules.selectedUnits(firingHex, positions), [&](const HexUnit& firer) {
             return !rules.validateFireAtUnit(firer, firingHex, *target, hex);
         });
     }
@@ -34,8 +41,9 @@ public:
 private:
     const FireRulesLayer& rules;
     HexCoord firingHex;
-    /// None for an air strike.
-    StackPositions firers;
+    /// 0 for an air strike.
+    std::ptrdiff_t firerCount;
+    TrackedUnits firers;
 };
 
 }  // namespace

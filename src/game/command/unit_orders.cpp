@@ -146,13 +146,18 @@ void MainFrameCommand::onRemoveFromMap() {
 
 void MainFrameCommand::onBridgeOperations() {
     const HexCoord hex = hotSpot();
-    const auto positions = beginOrder("Cannot change bridge operations under Remote Control");
+    auto positions = beginOrder("Cannot change bridge operations under Remote Control");
     if (!positions) return;
 
     HexDirection direction = HexDirection::None;
     if (const DirectionSet sites = gameState.bridgeDirections(hex, *positions); !sites.isEmpty()) {
+        const TrackedUnits engineers(gameState.stackAt(hex), *positions);
         BridgeBuildDialog dialog(this, sites);
         if (!dialog.runModal()) return;
+        // A team mate's move, applied while the dialog was open, may have rewritten the hex.
+        StackPositions now = engineers.positionsIn(gameState.stackAt(hex));
+        if (now.size() != positions->size()) return;
+        *positions = std::move(now);
         direction = dialog.choice();
     }
     if (!accepted(gameState.bridgeOperationCommand(hex, *positions, direction))) return;

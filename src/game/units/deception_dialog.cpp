@@ -2,6 +2,12 @@
 
 namespace dunmarch {
 
+const HexUnit* DeceptionDialog::Choice::find(const GameState& battle) const {
+    const UnitStack& stack = (redeploy ? battle.deceptionStacks : battle.stacks)[hex];
+    const auto found = std::ranges::find(stack, unit, &HexUnit::unit);
+    return found != stack.end() ? &*found : nullptr;
+}
+
 DeceptionDialog::DeceptionDialog(QWidget* parent, const GameState& state, HexCoord targetHex)
     : Dialog(parent, "DeceptionDialog", "Deception Unit Dialog"), battle(state), target(targetHex) {
     okButton()->setText("&Deploy");
@@ -19,12 +25,14 @@ RecordList<DeceptionDialog::Choice>* DeceptionDialog::addList(const char* name, 
             if (!usable || unit.unit->side() != battle.clock.sideToMove) continue;
             HeapString line = joinText(unit.isUnmoved() ? "" : "X ", battle.unitName(unit));
             if (unit.unit->parent != nullptr) line += ", " + unit.unit->parent->name;
-            list->addRecord({&unit, hex, deployed}, line + hexAtText(hex));
+            list->addRecord({unit.unit, hex, deployed}, line + hexAtText(hex));
         }
     }
     list->onRecordSelected([this](const Choice& choice) {
         chosen = choice;
-        okButton()->setEnabled(battle.canDeployDeception(*choice.unit, choice.hex, target, choice.redeploy));
+        const HexUnit* unit = choice.find(battle);
+        okButton()->setEnabled(unit != nullptr &&
+                               battle.canDeployDeception(*unit, choice.hex, target, choice.redeploy));
     });
     return list;
 }

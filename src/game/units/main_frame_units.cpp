@@ -145,10 +145,11 @@ void MainFrameUnits::onDeceptionUnits() {
     DeceptionDialog dialog(this, gameState, target);
     if (!dialog.runModal() || !dialog.chosen || !hasCommandControl()) return;
 
-    const auto [unit, from, redeploy] = *dialog.chosen;
+    const HexCoord from = dialog.chosen->hex;
+    const bool redeploy = dialog.chosen->redeploy;
     // A team mate may have moved the unit while the dialog was open.
-    const UnitStack& stack = (redeploy ? gameState.deceptionStacks : gameState.stacks)[from];
-    if (!stack.any([chosen = unit](const HexUnit& other) { return &other == chosen; })) return;
+    const HexUnit* unit = dialog.chosen->find(gameState);
+    if (unit == nullptr) return;
 
     const HeapString refusal = redeploy && !gameState.canRedeployDeception()
                                    ? "Deception Unit redeployment is not possible at this time"

@@ -51,6 +51,11 @@ void MapViewInput::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MapViewInput::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A quick second right press comes as a double-click; it is one more right-click.
+    if (event->button() == Qt::RightButton) {
+        mousePressEvent(event);
+        return;
+    }
     if (event->button() != Qt::LeftButton) return;
     buttonDown = true;
     doubleClickListener.invoke();
