@@ -36,6 +36,8 @@ public:
     HexCoord hex() const { return shownHex; }
     void setHex(HexCoord hex) { setHexAndSelection(hex, {}); }
     void setHexAndSelection(HexCoord hex, std::span<const int> indexes);
+    /// Selects these units of the hex that it shows, and only these; the boxes stay where they were.
+    void setSelection(std::span<const int> indexes);
 
     /// Ascending, and no more than one command can take.
     std::vector<int> selectedIndexes() const;

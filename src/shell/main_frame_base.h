@@ -99,6 +99,9 @@ public:
     /// The hex, and the panel when it shows that hex.
     void refreshHex(HexCoord hex);
     void refreshCurrentHex();
+    /// After the hot spot's stack was read anew, which makes new records of its units: those of `selected` stay
+    /// selected where they stand now, and those that left drop out.
+    void refreshCurrentHex(const TrackedUnits& selected);
     void markChangedAt(HexCoord hex);
     void clearBlockingHex();
     void clearUndoHexes();

@@ -21,6 +21,25 @@ protected:
     static ModalScript::Action choose(const char* list, int row) {
         return [=](QDialog& dialog) { child<ListBox>(dialog, list).setCurrentRow(row); };
     }
+    /// The names of the units selected in the hot spot, from the top, between blanks.
+    std::string selectedNames() const {
+        std::string names;
+        for (const HexUnit& unit : battle.selectedUnits(frame.hotSpot(), frame.selectedPositions())) {
+            names += (names.empty() ? "" : " ") + std::string(unit.unit->name);
+        }
+        return names;
+    }
+
+    /// A team mate's own copy of the battle: what he does in it reaches the frame only through his messages, which
+    /// give the hexes that they name new records of their units.
+    struct TeamMate {
+        TeamMate(const BattleBuilder& builder, MainFrame& frame)
+            : battle(builder.build<GameState>()),
+              messages(battle, [&frame](std::string_view message, PlayerId) { frame.dispatchGameMessage(message); }) {}
+
+        TestBattle<GameState> battle;
+        MessageEncoder messages;
+    };
 };
 
 TEST_F(Orders, AStackMovesByDragAndKeyAndThenFires) {
@@ -301,6 +320,63 @@ TEST_F(Orders, TheComputersAssaultStopsWhenThePhaseEndsUnderTheDefendersFireRepo
     EXPECT_NE(battle.clock, begun);
     EXPECT_FALSE(aiDialog.isVisible());
     EXPECT_EQ(battle.stackSize(enemy), 1);
+}
+
+TEST_F(Orders, TheSelectionStaysWithItsUnitsWhenATeamMatesMessageRewritesTheHotSpot) {
+    constexpr HexCoord mateTo{4, 5};
+    const BattleBuilder builder = BattleBuilder{}
+                                      .unit(home, infantry().name("Mate"))
+                                      .unit(home, infantry().name("Chosen"))
+                                      .unit(home, infantry().name("Other"));
+    const auto mateLeaves = [&](TeamMate& mate) {
+        mate.battle.moveUnitsToHex(home, mateTo, {1});
+        mate.messages.sendStackMove(home, mateTo);
+    };
+    const auto otherGoesOnTop = [&](TeamMate& mate) {
+        ASSERT_EQ(mate.battle.toTopOfStackCommand(home, {3}), "");
+        mate.messages.sendHexUpdate(home);
+    };
+    const struct {
+        StackPositions selected;
+        std::function<void(TeamMate&)> change;
+        std::string stillSelected;
+    } cases[] = {
+        {{2}, mateLeaves, "Chosen"},
+        {{1, 3}, mateLeaves, "Other"},
+        {{1, 2}, otherGoesOnTop, "Mate Chosen"},
+        {{1}, mateLeaves, ""},
+    };
+    for (const auto& [selected, change, stillSelected] : cases) {
+        TeamMate mate(builder, frame);
+        open(builder);
+        clickHex(home);
+        frame.selectHexUnits(home, selected);
+        change(mate);
+        EXPECT_EQ(frame.hotSpot(), home);
+        EXPECT_EQ(selectedNames(), stillSelected) << testing::PrintToString(selected);
+    }
+}
+
+TEST_F(Orders, BridgeDamageFallsToTheChosenEngineerThoughATeamMatesMoveUnderTheDialogShiftedHisStack) {
+    constexpr HexCoord mateTo{4, 5};
+    const BattleBuilder builder = BattleBuilder{}
+                                      .unit(home, infantry().name("Mate"))
+                                      .unit(home, engineers().name("Chosen"))
+                                      .unit(home, engineers().name("Other"));
+    TeamMate mate(builder, frame);
+    mate.battle.antiTankDitchMasks[home] = HexDirection::Down;
+    open(builder);
+    battle.antiTankDitchMasks[home] = HexDirection::Down;
+    clickHex(home);
+    frame.selectHexUnits(home, StackPositions{2});
+    script.answer("BridgeDamageDialog", [&](QDialog&) {
+        mate.battle.moveUnitsToHex(home, mateTo, {1});
+        mate.messages.sendStackMove(home, mateTo);
+    });
+    run(Command::DamageBridge);
+    ASSERT_EQ(unitAt(home, 1).unit->name, "Chosen");
+    EXPECT_GT(unitAt(home, 1).movementUsed, 0) << status();
+    EXPECT_EQ(unitAt(home, 2).movementUsed, 0);
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ void InfoPanel::setDockSide(DockSide side) {
 void InfoPanel::setHexAndSelection(HexCoord hex, std::span<const int> indexes) {
     shownHex = hex;
     firstShownUnit = 0;
+    setSelection(indexes);
+}
+
+void InfoPanel::setSelection(std::span<const int> indexes) {
     selected = {indexes.begin(), indexes.end()};
     std::erase_if(selected, [this](int index) { return index < 0 || index >= unitCount(); });
     refresh();

@@ -25,9 +25,12 @@ bool MessageDecoder::finish(const MessageReader& in) {
 bool MessageDecoder::applyHexRecord(MessageReader& in, HexCoord hex, bool takeSpotting) {
     if (!in) return false;
     const auto damageBefore = terrainDamage(battle, hex);
+    const bool atHotSpot = hex == frame.hotSpot();
+    // The hex gets new records of its units, so the player's selection follows the units, not their places.
+    const TrackedUnits selected(battle.stackAt(hex), atHotSpot ? frame.selectedPositions() : StackPositions{});
     battle.readHexState(in.stream(), hex, takeSpotting);
     if (terrainDamage(battle, hex) != damageBefore) frame.mapView->redrawAll();
-    if (hex == frame.hotSpot()) frame.refreshCurrentHex();
+    if (atHotSpot) frame.refreshCurrentHex(selected);
     return finish(in);
 }
 

@@ -18,6 +18,14 @@ void MainFrameBase::refreshCurrentHex() {
     refreshHex(hotSpot());
 }
 
+void MainFrameBase::refreshCurrentHex(const TrackedUnits& selected) {
+    // While the panel shows another hex, its selection belongs to that one.
+    if (infoPanel->hex() != hotSpot() || !gameState.map.contains(hotSpot())) return refreshCurrentHex();
+    mapView->clearSelectedUnits();
+    mapView->redrawHex(hotSpot());
+    infoPanel->setSelection(toZeroBased(selected.positionsIn(gameState.stackAt(hotSpot()))));
+}
+
 void MainFrameBase::markChangedAt(HexCoord hex) {
     changed = true;
     redrawHex(hex);
