@@ -39,6 +39,7 @@ int runBox(QWidget* owner, std::string_view text, std::string_view caption, QMes
     const int button = box.exec();
     QApplication::restoreOverrideCursor();
     updateWindows();
+    repaintUncovered(box.frameGeometry());
     return button;
 }
 
