@@ -53,6 +53,7 @@ Dialog::Dialog(QWidget* parent, const char* name, std::string_view caption, Butt
 bool Dialog::runModal() {
     const bool accepted = exec() == Accepted;
     updateWindows();
+    repaintUncovered(frameGeometry());
     return accepted;
 }
 

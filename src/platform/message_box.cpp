@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "platform/pause.h"
 #include "platform/text.h"
@@ -33,12 +35,18 @@ int runBox(QWidget* owner, std::string_view text, std::string_view caption, QMes
     box.setText(toQString(text));
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     makeRoomForCaption(box);
+    // As the buttons of the other dialogs.
+    for (QAbstractButton* button : box.buttons()) button->setIcon({});
+    // A box that pops up over a chat window or a report would else leave the keyboard there, when the window manager
+    // takes that window's own request to be activated after the box has come.
+    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
 
     // A box may interrupt work that shows the hourglass.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int button = box.exec();
     QApplication::restoreOverrideCursor();
     updateWindows();
+    repaintUncovered(box.frameGeometry());
     return button;
 }
 

@@ -1,8 +1,9 @@
 #include "platform/pause.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QThread>
+#include <QWidget>
 #include <utility>
 
 namespace dunmarch {
@@ -15,6 +16,14 @@ Pause replacement;
 void updateWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void repaintUncovered(const QRect& area) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->isMinimized()) continue;
+        const QRect uncovered = area.translated(-window->mapToGlobal(QPoint(0, 0))).intersected(window->rect());
+        if (!uncovered.isEmpty()) window->repaint(uncovered);
+    }
 }
 
 void animationPause(int milliseconds) {

@@ -145,6 +145,33 @@ TEST(Dialog, IsCentredAtFirstAndTabsFromItsControlsToItsButtons) {
     EXPECT_THAT(std::span(visited).last(3), testing::UnorderedElementsAre("ok", "cancel", "help"));
 }
 
+// Counts how often it is painted.
+struct PaintedWindow : QWidget {
+    void paintEvent(QPaintEvent*) override { ++paints; }
+    int paints = 0;
+};
+
+TEST(Dialog, AndMessageBoxRepaintWhatTheyCoveredBeforeTheCallerGoesOn) {
+    PaintedWindow frame;
+    frame.setGeometry(100, 100, 500, 400);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    int paintsWhileOpen = 0;
+    const auto closeNow = [&](QDialog& open) {
+        QApplication::processEvents();
+        paintsWhileOpen = frame.paints;
+        open.accept();
+    };
+    ModalScript script;
+    script.watch("Sample", closeNow).watch("MessageBox", closeNow);
+
+    Dialog dialog(&frame, "Sample", "Sample");
+    dialog.runModal();
+    EXPECT_GT(frame.paints, paintsWhileOpen);
+    showMessage(&frame, "Ready");
+    EXPECT_GT(frame.paints, paintsWhileOpen);
+}
+
 TEST(ListBox, ReportsEachChoiceOfThePlayerOnceAndNoneOfTheProgram) {
     ListBox list;
     std::vector<int> reported;

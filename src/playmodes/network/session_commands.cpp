@@ -102,7 +102,9 @@ void MainFrameMode::enterSession(bool sameSide) {
     if (playMode == PlayMode::NetworkCaller) {
         encoder->sendPlayerAnnounce(localPlayerId(), localSide, transport->localPlayerName());
     }
-    onCommunicationDialog();
+    // The chat opens beside the map and leaves the keyboard there, for the menus and the keys of the game.
+    commDialog->playerName = transport->localPlayerName();
+    commDialog->show();
     discardBattle();
     // For what arrived while the set-up's dialogs were open.
     receiveTimer.start();
