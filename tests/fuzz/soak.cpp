@@ -26,9 +26,10 @@ const char* scenarioOf(int number) {
     }
 }
 
+/// Each of the five battles once, with the rules and fog that their numbers give.
 std::vector<int> battleNumbers() {
     const char* count = std::getenv("SOAK_COUNT");
-    if (count == nullptr) return {0, 1, 4, 9};
+    if (count == nullptr) return {2, 3, 19, 24, 49};
     std::vector<int> numbers(std::max(0, std::atoi(count)));
     std::iota(numbers.begin(), numbers.end(), 0);
     return numbers;
