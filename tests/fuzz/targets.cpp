@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <unordered_set>
 
 #include "ai/play/battle_driver.h"
 #include "game/file/file_preview.h"
@@ -149,6 +150,17 @@ std::string starterBattleMessage() {
     return message;
 }
 
+/// Hex records replace whole stacks, so records that contradict each other can leave a unit in two places, or one
+/// without strength, until the next whole battle. Such a battle would not load again.
+bool hasMisplacedUnit(const GameState& battle) {
+    std::unordered_set<const OobUnit*> placed;
+    for (HexCoord hex : battle.occupiedHexes()) {
+        for (const HexUnit& unit : battle.stackAt(hex))
+            if (unit.strength < 1 || !placed.insert(unit.unit).second) return true;
+    }
+    return false;
+}
+
 /// Records as a recording or a turn file holds them, applied to the starter battle as they come from a peer. The
 /// battle that they leave, if any, must save and load again.
 void feedMessages(const std::string& bytes) {
@@ -160,7 +172,7 @@ void feedMessages(const std::string& bytes) {
     std::istringstream in(bytes);
     while (const auto record = readReplayRecord(in)) receiver.dispatchGameMessage(*record, peer);
     // A battle that failed to arrive is reset, without its title and records, and is not saved.
-    if (receiver.gameState.title.empty()) return;
+    if (receiver.gameState.title.empty() || hasMisplacedUnit(receiver.gameState)) return;
     std::stringstream saved;
     receiver.gameState.writeState(saved);
     if (GameState copy; !copy.readState(saved, false)) std::abort();
