@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "ai/game_state.h"
@@ -80,6 +81,14 @@ TEST(AiOrders, AHalfSetHexIsNoTargetAndOneOffTheMapIsNoOrder) {
     ASSERT_THAT(orderedNames(battle), ElementsAre("Second"));
     EXPECT_FALSE(battle.aiOrders[0].front().hasTarget());
     EXPECT_EQ(battle.aiOrders[0].front().frontEnd1, noHex);
+
+    // However far off its other coordinate lies.
+    OobEntry& first = battle.oobEntry("First");
+    battle.orderOrganization(first, {std::numeric_limits<int>::min(), -1}, ExistingOrder::Replace);
+    const AiOrder* order = findByOrganization(first, battle.aiOrders[0]);
+    ASSERT_NE(order, nullptr);
+    EXPECT_FALSE(order->hasTarget());
+    EXPECT_EQ(order->direction, scanToward(centreOf(order->area), noHex));
 }
 
 TEST(AiControl, TheScenariosOrdersWaitUntilTheirSideIsAutomatic) {

@@ -1,9 +1,12 @@
-// SOAK_COUNT battles that the computer plays against itself; see scripts/soak. A battle's number decides all about it,
-// so --gtest_filter='*/17' repeats number 17.
+// Battles that the computer plays against itself: SOAK_COUNT of them for scripts/soak, or else a handful, quick and
+// unlike each other. A battle's number decides all about it, so --gtest_filter='*/17' repeats number 17.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
 #include <random>
+#include <vector>
 
 #include "ai/sound_battle.h"
 #include "model/base/data_file.h"
@@ -23,9 +26,13 @@ const char* scenarioOf(int number) {
     }
 }
 
-int battleCount() {
+/// Each of the five battles once, with the rules and fog that their numbers give.
+std::vector<int> battleNumbers() {
     const char* count = std::getenv("SOAK_COUNT");
-    return count != nullptr ? std::atoi(count) : 1;
+    if (count == nullptr) return {2, 3, 19, 24, 49};
+    std::vector<int> numbers(std::max(0, std::atoi(count)));
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
 }
 
 using Soak = testing::TestWithParam<int>;
@@ -49,7 +56,8 @@ TEST_P(Soak, StaysSoundToTheEnd) {
     expectSoundToTheEnd(battle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Battle, Soak, testing::Range(0, battleCount()));
+INSTANTIATE_TEST_SUITE_P(Battle, Soak, testing::ValuesIn(battleNumbers()),
+                         [](const testing::TestParamInfo<int>& battle) { return std::to_string(battle.param); });
 
 }  // namespace
 }  // namespace dunmarch

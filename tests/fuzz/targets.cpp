@@ -1,17 +1,27 @@
 // The readers of outside input. FUZZ_TARGET names the one to feed; see scripts/fuzz.
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <unordered_set>
 
 #include "ai/play/battle_driver.h"
+#include "game/file/file_preview.h"
 #include "model/base/data_file.h"
 #include "obedit/component_library.h"
 #include "platform/drawing/dib.h"
 #include "platform/media/wave_file.h"
 #include "platform/network/frame.h"
+#include "platform/pause.h"
+#include "platform/profile.h"
 #include "playmodes/email/turn_file.h"
+#include "playmodes/main_frame_mode.h"
+#include "playmodes/messages/message_encoder.h"
 #include "playmodes/messages/message_reader.h"
 #include "playmodes/messages/replay_file.h"
 #include "support/chance.h"
@@ -96,6 +106,92 @@ void feedMessageFields(const std::string& bytes) {
     }
 }
 
+/// The frame of a game, without the layers that give orders, in a window that nobody sees.
+class ReceivingFrame : public MainFrameMode {
+public:
+    ReceivingFrame() {
+        writeProfileInt("Options", "intro", 0);
+        createWindow();
+    }
+
+private:
+    bool onNewDocument() override { return true; }
+};
+
+/// Every modal box or dialog is cancelled at once: the art is missing here, for one.
+ReceivingFrame& frame() {
+    static int argc = 1;
+    static char name[] = "fuzzer";
+    static char* argv[] = {name, nullptr};
+    // Its warnings would fill the log.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    static const QApplication application(argc, argv);
+    replaceAnimationPause([](int /*milliseconds*/) {});
+    static QTimer closer;
+    [[maybe_unused]] static const bool closing = [] {
+        closer.callOnTimeout([] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        });
+        closer.start(1);
+        return true;
+    }();
+    static ReceivingFrame receiver;
+    return receiver;
+}
+
+/// The starter battle as a peer sends it whole.
+std::string starterBattleMessage() {
+    GameState battle;
+    startStarter(battle);
+    for (HeapString* file : {&battle.mapFileName, &battle.oobFileName, &battle.parameterFileName})
+        *file = std::filesystem::relative(file->c_str()).string();
+    std::string message;
+    MessageEncoder(battle, [&](std::string_view text, PlayerId) { message = text; }).sendFullBattle(0);
+    return message;
+}
+
+/// Hex records replace whole stacks, so records that contradict each other can leave a unit in two places, or one
+/// without strength, until the next whole battle. Such a battle would not load again.
+bool hasMisplacedUnit(const GameState& battle) {
+    std::unordered_set<const OobUnit*> placed;
+    for (HexCoord hex : battle.occupiedHexes()) {
+        for (const HexUnit& unit : battle.stackAt(hex))
+            if (unit.strength < 1 || !placed.insert(unit.unit).second) return true;
+    }
+    return false;
+}
+
+/// Records as a recording or a turn file holds them, applied to the starter battle as they come from a peer. The
+/// battle that they leave, if any, must save and load again.
+void feedMessages(const std::string& bytes) {
+    static const std::string battle = starterBattleMessage();
+    constexpr PlayerId peer = 2;
+    ReceivingFrame& receiver = frame();
+    receiver.dispatchGameMessage(battle, peer);
+
+    std::istringstream in(bytes);
+    while (const auto record = readReplayRecord(in)) receiver.dispatchGameMessage(*record, peer);
+    // A battle that failed to arrive is reset, without its title and records, and is not saved.
+    if (receiver.gameState.title.empty() || hasMisplacedUnit(receiver.gameState)) return;
+    std::stringstream saved;
+    receiver.gameState.writeState(saved);
+    if (GameState copy; !copy.readState(saved, false)) std::abort();
+}
+
+/// The saved battle of a network game, which then goes on.
+void feedKeyedBattle(const std::string& bytes) {
+    std::istringstream in(bytes);
+    if (ReceivingFrame& receiver = frame(); receiver.readKeyedBattle(in)) playAndSave(receiver.gameState);
+}
+
+/// What the file dialog shows of a file before it is opened.
+void feedPreviews(const std::string& bytes) {
+    for (const auto preview : {previewScenario, previewBattle, previewTurnFile}) {
+        std::istringstream in(bytes);
+        preview(in);
+    }
+}
+
 void feedFrames(const std::string& bytes) {
     constexpr std::size_t packetLength = 7;
     FrameParser parser;
@@ -108,6 +204,12 @@ void feedFrames(const std::string& bytes) {
 void feedBitmap(const std::string& bytes) {
     std::istringstream in(bytes);
     Dib().read(in);
+}
+
+/// A bitmap that our own reader leaves to Qt's.
+void feedBitmapFallback(const std::string& bytes) {
+    folder().write("fuzz.bmp", bytes);
+    loadBitmap("fuzz.bmp");
 }
 
 void feedWave(const std::string& bytes) {
@@ -132,8 +234,12 @@ const std::map<std::string_view, Target> targets{
     {"battle", feedBattle},
     {"turn", feedTurnFile},
     {"fields", feedMessageFields},
+    {"messages", feedMessages},
+    {"keyed", feedKeyedBattle},
+    {"preview", feedPreviews},
     {"frames", feedFrames},
     {"bmp", feedBitmap},
+    {"bitmap", feedBitmapFallback},
     {"wave", feedWave},
     {"components", feedComponents},
 };
@@ -146,6 +252,10 @@ Target prepareTarget() {
         std::exit(EXIT_FAILURE);
     }
 
+    // Settings of our own, no screen and no loudspeaker.
+    qputenv("XDG_CONFIG_HOME", folder().path().c_str());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("PULSE_SERVER", "unix:" + QByteArray(folder().path().c_str()) + "/no-sound");
     applyStartupSettings();
     folder().copySampleBattle("small");
     for (const char* extension : {".scn", ".map", ".oob", ".pdt"})
@@ -155,6 +265,12 @@ Target prepareTarget() {
 
 }  // namespace
 }  // namespace dunmarch
+
+/// What Qt and its font libraries keep until the program ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6Core\nleak:libQt6Gui\nleak:libQt6Widgets\nleak:libfontconfig\nleak:libfreetype\nleak:"
+           "libharfbuzz\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const auto target = dunmarch::prepareTarget();

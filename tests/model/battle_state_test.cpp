@@ -163,6 +163,9 @@ TEST_F(BattleState, SomeRecordsAreCorrectedOrDropped) {
         {"0\ntrailer", ""},
         {"1 1 1 5 1 1 500 2147483647 -2147483648 0\n", "1 1 1 5 1 1 500 300 -100000000 0\n"},
         {"12 0 0 1 2147483647\n21 2 3 2147483647\n", "12 0 0 1 1000\n21 2 3 100000000\n"},
+        // A unit in two places, and one without strength left on the map.
+        {"1 1 1 5 1 1 500 0 0 0\n1 2 2 5 1 1 500 0 0 0\n", "1 1 1 5 1 1 500 0 0 0\n"},
+        {"1 1 1 5 1 1 0 0 0 0\n", ""},
     };
     const std::string noLowFuel = TextEdit{"1 65 ", "1 32768 "}.appliedTo(header);
     for (const auto& [given, kept] : cases) {

@@ -27,7 +27,7 @@ AiOrder::AiOrder(const OobEntry& ordered, HexCoord goal, const Whereabouts& wher
 
 void AiOrder::setTarget(HexCoord hex) {
     target = isSet(hex) ? hex : noHex;
-    direction = scanToward(centreOf(area), hex);
+    direction = scanToward(centreOf(area), target);
 }
 
 void AiOrder::setFrontLine(HexCoord end1, HexCoord end2) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "model/base/data_file.h"
@@ -94,6 +95,9 @@ private:
     bool readUnitOnMap() {
         HexUnit unit;
         if (!readHex() || !readUnit(unit)) return false;
+        // A unit stands in one place, and one without strength has been eliminated: the rules count on both, so such
+        // a record is dropped.
+        if (unit.strength < 1 || !unitsOnMap.insert(unit.unit).second) return true;
         if (battle.hasRule(Rule::NoLowFuelEffects)) unit.clear(Status::LowFuel);
         battle.stacks[hex].append(std::move(unit));
         return true;
@@ -186,6 +190,7 @@ private:
 
     std::istream& in;
     ScenarioLayer& battle;
+    std::unordered_set<const OobUnit*> unitsOnMap;
     /// What `readHex` read last.
     HexCoord hex;
 };
