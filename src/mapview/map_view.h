@@ -72,8 +72,8 @@ private:
     void drawShading(HexRect block);
     void findSamSites();
     bool isVisibleFromHotSpot(HexCoord hex) const;
-    bool isInCommandRange(HexCoord hex) const;
-    bool isInMaximumRange(HexCoord hex) const;
+    bool isInCommandRange(const PlacedUnit& hq, HexCoord hex) const;
+    bool isInMaximumRange(const PlacedUnit& firer, HexCoord hex) const;
     bool lacksSamCoverage(HexCoord hex) const;
     bool isAtAirStrikeLimit(HexCoord hex) const;
     bool isProtected(HexCoord hex) const;

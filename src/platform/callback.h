@@ -20,9 +20,9 @@ public:
 
     void invoke(Arguments... arguments) const {
         // Runs a copy, since a listener may replace this callback or destroy its holder.
-        if (const auto current = listener) current(arguments...);
+        if (const auto current = listener) current(std::forward<Arguments>(arguments)...);
     }
-    void operator()(Arguments... arguments) const { invoke(arguments...); }
+    void operator()(Arguments... arguments) const { invoke(std::forward<Arguments>(arguments)...); }
 
     explicit operator bool() const { return static_cast<bool>(listener); }
 

@@ -19,10 +19,10 @@ namespace dunmarch {
 template <class Id>
 struct CommandRow {
     Id id;
-    std::string_view text;          ///< The menu item; '&' marks the mnemonic.
-    std::string_view prompt = {};   ///< Shown in the status bar while the item or button is pointed at.
-    std::string_view toolTip = {};  ///< Of the toolbar button.
-    std::string_view keys = {};     ///< As in "L; Del; Num+4; Ctrl+Alt+T". The menu shows the first.
+    std::string_view text;     ///< The menu item; '&' marks the mnemonic.
+    std::string_view prompt;   ///< Shown in the status bar while the item or button is pointed at.
+    std::string_view toolTip;  ///< Of the toolbar button.
+    std::string_view keys;     ///< As in "L; Del; Num+4; Ctrl+Alt+T". The menu shows the first.
 };
 
 /// What an update handler decides. A command whose `checked` is set has a check mark and a toolbar button that stays

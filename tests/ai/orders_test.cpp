@@ -158,8 +158,9 @@ TEST_F(AiSavedState, OrdersThatMakeNoSenseAreDropped) {
         {"front off the map", "2\n" + id + " 5 5 10 12 4 6" + noHq + "3 -1 -1 0 5 3 -5 7\n" + sound},
         {"cut off", "2000000000\n" + sound + id + " 5"},
     };
+    const std::string bothControls = base + "0 0\n0 0\n";
     for (const auto& [what, orders] : cases) {
-        EXPECT_TRUE(read(base + "0 0\n0 0\n" + orders)) << what;
+        EXPECT_TRUE(read(bothControls + orders)) << what;
         EXPECT_EQ(battle.aiOrders[0].size(), 1U) << what;
     }
 }

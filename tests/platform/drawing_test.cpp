@@ -140,7 +140,7 @@ TEST(Dib, WritesAFileThatOthersCanRead) {
 }
 
 /// Shows a picture whose every pixel depends on its place in the content, and notes how it was asked to.
-class Board : public DirectDrawWindow {
+class Board final : public DirectDrawWindow {
 public:
     Board() : DirectDrawWindow(nullptr, {20, 20}) {
         createSecondBackSurface();

@@ -234,7 +234,7 @@ bool NetworkPlayer::playIfStartedAsOne() {
     for (std::string order, argument; awaitOrder(order, argument);) {
         const QByteArray answer = QByteArray::fromStdString(seat.carryOut(order, argument));
         if (testing::Test::HasFailure()) break;
-        std::cout << answerMark << answer.toBase64().toStdString() << std::endl;
+        std::cout << answerMark << answer.toBase64().toStdString() << '\n' << std::flush;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <regex>
 
 #include "playmodes/email/keyed_battle_image.h"

@@ -33,7 +33,7 @@ BattleBuilder minedIn(BattleBuilder builder) {
 
 TEST(AssaultOrder, IsRefusedForUnitsThatCannotAttack) {
     const auto phased = [](UnitSpec spec) {
-        return duel(spec).rules(Rule::ManualDefensiveFire).toMove(0, Phase::Assault);
+        return duel(std::move(spec)).rules(Rule::ManualDefensiveFire).toMove(0, Phase::Assault);
     };
     const std::pair<BattleBuilder, const char*> cases[] = {
         {duel(infantry()).rules(Rule::ManualDefensiveFire), "Can only initiate assault in Assault Phase"},

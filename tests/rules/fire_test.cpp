@@ -58,7 +58,9 @@ TEST(FireOrder, NeedsAWeaponThatSuitsAndReachesTheTarget) {
 }
 
 TEST(FireOrder, IndirectFireNeedsAnObserverUnlessItGoesByTheMap) {
-    const auto guns = [](UnitSpec spec = artillery()) { return duel(spec, infantry(), 6).unit(home, headquarters()); };
+    const auto guns = [](UnitSpec spec = artillery()) {
+        return duel(std::move(spec), infantry(), 6).unit(home, headquarters());
+    };
     EXPECT_EQ(refusal(guns(), 6), "Target cannot be spotted by subordinate unit");
     EXPECT_EQ(refusal(guns().unit(atRange(5), infantry()), 6), "");
     EXPECT_EQ(refusal(guns().hexFlags(atRange(6), HexFlag::ReconSpotted), 6), "");
@@ -91,7 +93,7 @@ TEST(FireOrder, AHexFiresAtMostThreeTimesTheStackingLimit) {
 }
 
 TEST(FireStrength, FollowsFirerTargetRangeAndRules) {
-    const auto observed = [](UnitSpec spec) { return duel(spec).hexFlags(front, HexFlag::ReconSpotted); };
+    const auto observed = [](UnitSpec spec) { return duel(std::move(spec)).hexFlags(front, HexFlag::ReconSpotted); };
     const auto noStacking = [](ParameterData& data) { data.maximumStacking = 0; };
     const auto noRangeEffect = [](ParameterData& data) { data.rangeEffect = 0; };
     struct Case {

@@ -35,7 +35,10 @@ inline void fixedLosses(ParameterData& data) {
 }
 
 inline BattleBuilder duel(UnitSpec ours, UnitSpec theirs = infantry(), int range = 1) {
-    return BattleBuilder{12, 14}.parameters(fixedLosses).unit(home, ours).unit(atRange(range), enemy(theirs));
+    return BattleBuilder{12, 14}
+        .parameters(fixedLosses)
+        .unit(home, std::move(ours))
+        .unit(atRange(range), enemy(std::move(theirs)));
 }
 
 inline Battle start(const BattleBuilder& builder) {

@@ -44,7 +44,9 @@ TEST(Logistics, HigherHqsAreSettledBeforeThoseThatDependOnThem) {
 }
 
 TEST(Logistics, OnlyUnitsThatFiredRunShortAndTheirHqMaySaveThem) {
-    const auto with = [](UnitSpec unit) { return BattleBuilder{}.unit(rear, hqWithRadius(4)).unit(front, unit); };
+    const auto with = [](UnitSpec unit) {
+        return BattleBuilder{}.unit(rear, hqWithRadius(4)).unit(front, std::move(unit));
+    };
     constexpr Status fired = Status::FiredThisTurn;
 
     EXPECT_EQ(logisticsReport(with(infantry()), {0.9}), "");
@@ -82,7 +84,10 @@ TEST(Logistics, ReportsWhoRalliedStockpiledAndSetUp) {
 
 TEST(Logistics, ExplicitSupplyNeedsAnOpenPathAndUsesTheSupplyUnitUp) {
     const auto needing = [](Status shortage, UnitSpec supplies) {
-        return BattleBuilder{}.rules(Rule::ExplicitSupply).unit(rear, supplies).unit(front, armor().status(shortage));
+        return BattleBuilder{}
+            .rules(Rule::ExplicitSupply)
+            .unit(rear, std::move(supplies))
+            .unit(front, armor().status(shortage));
     };
     const auto supplies = [](int range) { return supplyUnit().softAttack(0, range); };
     const char* low = "1 unit low on ammo\n";

@@ -32,7 +32,7 @@ TEST(ReactionFire, EmptyingAHexDoesNotWeakenTheNextSequence) {
 
 TEST(ReactionFire, DistantGunsAnswerFireButNotMovementAndShipsNeither) {
     const auto reacts = [](UnitSpec firer, bool afterMovement) {
-        return start(duel(infantry(), firer, 2).spotted(home, 1).hexFlags(home, HexFlag::ReconSpotted))
+        return start(duel(infantry(), std::move(firer), 2).spotted(home, 1).hexFlags(home, HexFlag::ReconSpotted))
             .opportunityFire(home, afterMovement);
     };
     ScriptedDraws draws{0};

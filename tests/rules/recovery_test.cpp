@@ -11,7 +11,7 @@ constexpr HexCoord camp{4, 4};
 
 TEST(Recovery, FatigueFallsAtRestAndRisesWithNightWork) {
     const auto fatigueAfter = [](BattleBuilder builder, UnitSpec unit) {
-        auto battle = builder.unit(camp, unit).build<TurnSteps>();
+        auto battle = builder.unit(camp, std::move(unit)).build<TurnSteps>();
         ScriptedDraws draws{0.5};
         battle.recoverUnits(battle.changed);
         return battle.unitAt(camp).fatigue;

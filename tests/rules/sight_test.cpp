@@ -38,14 +38,14 @@ TEST(Morale, OnlyAnExhaustedDisruptedLandUnitBreaksAndItRalliesStepByStep) {
     EXPECT_TRUE(battle.disruptUnit(unit));
     EXPECT_EQ(unit.status, Status::Disrupted | Status::HasBridge);
     EXPECT_FALSE(battle.disruptUnit(unit));
-    battle.markAssaulted(unit, 30, /*doubleFatigue=*/true);
+    UnitStatusLayer::markAssaulted(unit, 30, /*doubleFatigue=*/true);
     EXPECT_TRUE(battle.disruptUnit(unit));
     EXPECT_FALSE(unit.has(Status::Disrupted | Status::HasBridge));
     EXPECT_FALSE(battle.disruptUnit(battle.unitAt({2, 2})));
 
-    battle.rallyStep(unit);
+    UnitStatusLayer::rallyStep(unit);
     EXPECT_EQ(unit.status & disruptedOrBroken, Status::Disrupted);
-    battle.rallyStep(unit);
+    UnitStatusLayer::rallyStep(unit);
     EXPECT_FALSE(unit.isDisruptedOrBroken());
 }
 

@@ -4,11 +4,11 @@ namespace dunmarch::firing_range {
 namespace {
 
 BattleBuilder entering(HexFlags flags, UnitSpec spec = infantry()) {
-    return BattleBuilder{}.parameters(fixedLosses).hexFlags(home, flags).unit(home, spec);
+    return BattleBuilder{}.parameters(fixedLosses).hexFlags(home, flags).unit(home, std::move(spec));
 }
 
 BattleBuilder airRaid(UnitSpec aircraft = bomber()) {
-    return duel(infantry()).unit(front, enemy()).airUnit(aircraft);
+    return duel(infantry()).unit(front, enemy()).airUnit(std::move(aircraft));
 }
 
 TEST(Minefields, HurtByDensityAndChemicalsByQuality) {
@@ -174,7 +174,7 @@ TEST(AirMissions, FightersComeFirstAndMissilesReachOnlyFromTheirSites) {
 TEST(Interdiction, FindsColumnsByDayAndLessOftenInPoorVisibility) {
     const auto column = [](UnitSpec aircraft = bomber()) {
         return entering({}, infantry().strength(800).status(Status::TravelMode))
-            .airUnit(enemy(aircraft))
+            .airUnit(enemy(std::move(aircraft)))
             .parameters([](ParameterData& data) { data.airInterdiction[1] = 100; });
     };
     ScriptedDraws draws{0.4};

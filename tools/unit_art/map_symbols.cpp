@@ -1,5 +1,7 @@
 // The standard military map symbols: a frame, the signs of the arm inside it, and the means of transport below.
 
+#include <ranges>
+
 #include "unit_art/shapes.h"
 #include "unit_art/unit_art.h"
 

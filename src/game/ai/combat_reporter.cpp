@@ -16,6 +16,7 @@ void CombatReporter::rememberSelection(HexCoord hex) {
 }
 
 void CombatReporter::restoreSelection(HexCoord hex) {
+    if (!selection) return;
     frame.selectHexUnits(hex, selection->positionsIn(frame.gameState.stackAt(hex)));
 }
 

@@ -1,5 +1,7 @@
 #include "game/file/file_preview.h"
 
+#include <vector>
+
 #include "model/base/enums.h"
 
 namespace dunmarch {

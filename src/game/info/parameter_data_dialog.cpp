@@ -1,6 +1,7 @@
 #include "game/info/parameter_data_dialog.h"
 
 #include <QPlainTextEdit>
+#include <span>
 
 #include "model/base/format_text.h"
 

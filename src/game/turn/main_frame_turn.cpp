@@ -149,11 +149,12 @@ void MainFrameTurn::runStrategyDecisions() {
 
     if (!byComputer) showMessage(this, "Strategy decision time reached", "Strategy Decision Point");
     while (const StrategyDecision* decision = gameState.dueStrategyDecision()) {
-        const StrategyTaken taken = byComputer ? *takeDueStrategyDecision(gameState) : askStrategy(*decision);
-        if (taken.decisionPosition == 0) return;
-        recordStrategyDecision(taken.decisionPosition, taken.strategyPosition);
-        recordArrivals(taken.arrivals);
-        if (!byComputer && !taken.arrivals.empty()) {
+        const std::optional<StrategyTaken> taken =
+            byComputer ? takeDueStrategyDecision(gameState) : askStrategy(*decision);
+        if (!taken || taken->decisionPosition == 0) return;
+        recordStrategyDecision(taken->decisionPosition, taken->strategyPosition);
+        recordArrivals(taken->arrivals);
+        if (!byComputer && !taken->arrivals.empty()) {
             showMessage(this, "Reinforcements have arrived", "Strategy Decision Point");
         }
     }

@@ -28,12 +28,14 @@ public:
         return line != nullptr ? &records[line->data(Qt::UserRole).toInt()] : nullptr;
     }
 
-    void onRecordSelected(CallbackWith<const Record&> listener) { onSelected(withSelection(listener)); }
-    void onRecordDoubleClicked(CallbackWith<const Record&> listener) { onDoubleClicked(withSelection(listener)); }
+    void onRecordSelected(CallbackWith<const Record&> listener) { onSelected(withSelection(std::move(listener))); }
+    void onRecordDoubleClicked(CallbackWith<const Record&> listener) {
+        onDoubleClicked(withSelection(std::move(listener)));
+    }
 
 private:
     Callback withSelection(CallbackWith<const Record&> listener) {
-        return [this, listener] {
+        return [this, listener = std::move(listener)] {
             // A copy, since the listener may fill the list anew.
             if (const Record* record = selectedRecord()) listener(Record(*record));
         };

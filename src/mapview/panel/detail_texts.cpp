@@ -16,9 +16,9 @@ PanelLine modifiedValue(const char* label, int value, int baseValue) {
     return {label, joinText(value), yellowIf(value != baseValue)};
 }
 
-Lines attackLines(const GameState& battle, const HexUnit& unit) {
+Lines attackLines(const HexUnit& unit) {
     const OobUnit& values = *unit.unit;
-    if (values.isHq()) return {modifiedValue("HQ", battle.commandRadius(unit), battle.baseCommandRadius(unit))};
+    if (values.isHq()) return {modifiedValue("HQ", GameState::commandRadius(unit), GameState::baseCommandRadius(unit))};
     if (unit.is(UnitType::Supply)) return {{"Range", joinText(values.softRange)}};
     return {{"Hard", attackText(values.hardAttack, values.hardRange, values.hardMinRange)},
             {"Soft", attackText(values.softAttack, values.softRange, values.softMinRange)},
@@ -74,7 +74,7 @@ std::vector<PanelText> detailNames(const GameState& battle, const HexUnit& unit,
 
 std::vector<PanelLine> detailValues(const GameState& battle, const HexUnit& unit, HexCoord hex) {
     const OobUnit& values = *unit.unit;
-    Lines lines = attackLines(battle, unit);
+    Lines lines = attackLines(unit);
     lines.push_back({"AA", attackText(values.aaAttack, values.aaRange, values.aaMinRange)});
     lines.push_back(modifiedValue("Defense", battle.defenseValue(unit, hex), values.defense));
     if (battle.isProtected(unit, hex)) lines.push_back({"Hard Target", {}, yellowIf(!battle.isHardTarget(unit))});

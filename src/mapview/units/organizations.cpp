@@ -4,11 +4,11 @@
 
 namespace dunmarch {
 
-const OobEntry& markedFormation(const OobEntry& unit) {
+QColor divisionalMarkingColour(const OobEntry& unit) {
     for (const Organization* above = unit.parent; above; above = above->parent) {
-        if (above->isIndependentFormation()) return *above;
+        if (above->isIndependentFormation()) return organizationColour(*above);
     }
-    return unit;
+    return organizationColour(unit);
 }
 
 QColor organizationColour(const OobEntry& entry) {

@@ -20,10 +20,10 @@ const OobEntry* nearestAssignedOrg(const auto& organizations, const OobEntry& en
     return nearest;
 }
 
-/// The nearest independent formation above the unit, or the unit itself.
-const OobEntry& markedFormation(const OobEntry& unit);
-
 /// The colour of a divisional marking, made from the name.
 QColor organizationColour(const OobEntry& entry);
+
+/// The colour that marks the unit: that of the nearest independent formation above it, or its own.
+QColor divisionalMarkingColour(const OobEntry& unit);
 
 }  // namespace dunmarch

@@ -49,9 +49,9 @@ bool MapView::isShaded(HexCoord hex) const {
     switch (shading) {
         case ShadeMode::Off: return false;
         case ShadeMode::Visible: return !isVisibleFromHotSpot(hex);
-        case ShadeMode::CommandRange: return shadeSource && !isInCommandRange(hex);
+        case ShadeMode::CommandRange: return shadeSource && !isInCommandRange(*shadeSource, hex);
         case ShadeMode::Target: return shadeSource && !canFireAt(*shadeSource, hex);
-        case ShadeMode::MaximumRange: return shadeSource && !isInMaximumRange(hex);
+        case ShadeMode::MaximumRange: return shadeSource && !isInMaximumRange(*shadeSource, hex);
         case ShadeMode::Reachable: return !reachableHexList.empty() && !reachableHexList.contains(hex);
         case ShadeMode::SamCoverage: return lacksSamCoverage(hex);
         case ShadeMode::AirStrikeLimits: return isAtAirStrikeLimit(hex);
@@ -65,15 +65,15 @@ bool MapView::isVisibleFromHotSpot(HexCoord hex) const {
     return gameState.canSee(hotSpot, hex);
 }
 
-bool MapView::isInCommandRange(HexCoord hex) const {
-    const int radius = GameState::commandRadius(shadeSource->unit);
-    return radius == 0 || hexDistance(hex, shadeSource->hex) <= radius;
+bool MapView::isInCommandRange(const PlacedUnit& hq, HexCoord hex) const {
+    const int radius = GameState::commandRadius(hq.unit);
+    return radius == 0 || hexDistance(hex, hq.hex) <= radius;
 }
 
-bool MapView::isInMaximumRange(HexCoord hex) const {
-    const OobUnit& entry = *shadeSource->unit.unit;
-    const int distance = hexDistance(shadeSource->hex, hex);
-    if (entry.isHq()) return distance <= GameState::commandRadius(shadeSource->unit);
+bool MapView::isInMaximumRange(const PlacedUnit& firer, HexCoord hex) const {
+    const OobUnit& entry = *firer.unit.unit;
+    const int distance = hexDistance(firer.hex, hex);
+    if (entry.isHq()) return distance <= GameState::commandRadius(firer.unit);
     return entry.isInRange(distance);
 }
 

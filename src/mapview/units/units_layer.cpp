@@ -120,7 +120,7 @@ std::optional<QColor> MapViewUnits::divisionalColour(const HexUnit& unit, HexCoo
     if (!divisionalMarkingsOn) return std::nullopt;
     const Side side = unit.unit->side();
     if (gameState.sidePlaysUnderFog(side) && !gameState.inEnemyZoc(hex, side)) return std::nullopt;
-    return organizationColour(markedFormation(*unit.unit));
+    return divisionalMarkingColour(*unit.unit);
 }
 
 }  // namespace dunmarch

@@ -39,7 +39,7 @@ fs::path portablePath(std::string_view name) {
 bool staysInGameFolder(std::string_view name) {
     const fs::path path = portablePath(name);
     // The system would end the name at a zero byte, and so could see a ".." that is not seen here.
-    return !path.is_absolute() && std::ranges::count(path, "..") == 0 && name.find('\0') == name.npos;
+    return !path.is_absolute() && std::ranges::count(path, "..") == 0 && name.find('\0') == std::string_view::npos;
 }
 
 std::optional<fs::path> findDataFile(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "playmodes/network/player_roster.h"
 
+#include <ranges>
+
 namespace dunmarch {
 namespace {
 
@@ -32,8 +34,8 @@ std::optional<PlayerId> PlayerRoster::commandingPlayer(const OobEntry& entry) co
     const Players& candidates = sides[entry.side()];
     for (const OobEntry* organization = &entry; organization != nullptr; organization = organization->parent) {
         // Of two who hold the same organization, the later has it.
-        for (auto player = candidates.rbegin(); player != candidates.rend(); ++player) {
-            if (player->holds(organization->id)) return player->playerId;
+        for (const PlayerEntry& player : std::views::reverse(candidates)) {
+            if (player.holds(organization->id)) return player.playerId;
         }
     }
     return std::nullopt;

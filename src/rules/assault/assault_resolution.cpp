@@ -11,7 +11,8 @@ public:
     LossShares(int totalLoss, int unitCount) : loss(totalLoss), units(unitCount), unitsLeft(unitCount) {}
 
     int drawShare() {
-        const int share = static_cast<int>(randomUniform() * (loss * 2 / units + 1));
+        const int shareLimit = loss * 2 / units + 1;
+        const int share = static_cast<int>(randomUniform() * shareLimit);
         return std::max(--unitsLeft == 0 ? loss - taken : std::min(share, loss - taken), 0);
     }
 
@@ -48,7 +49,8 @@ HeapString lossListText(const StrengthTotals& losses) {
 }
 
 bool canGetAway(const HexUnit& unit) {
-    return unit.unit->speed != 0 && !(unit.unit->isTowedGun() && !unit.has(Status::TravelMode));
+    const bool isUnlimberedGun = unit.unit->isTowedGun() && !unit.has(Status::TravelMode);
+    return unit.unit->speed != 0 && !isUnlimberedGun;
 }
 
 StackPositions positionsWhere(const UnitStack& stack, auto isWanted) {

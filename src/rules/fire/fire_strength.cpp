@@ -13,7 +13,8 @@ bool isIndirectCapable(const HexUnit& unit) {
 
 /// A gunship is in Travel Mode whenever it fights.
 bool isHamperedByTravel(const HexUnit& unit) {
-    return unit.has(Status::TravelMode) && !(unit.is(UnitClass::Helicopter) && !unit.unit->countsMen());
+    const bool isGunship = unit.is(UnitClass::Helicopter) && !unit.unit->countsMen();
+    return unit.has(Status::TravelMode) && !isGunship;
 }
 
 int atLeastOne(int value) {

@@ -63,9 +63,11 @@ bool TurnStartLayer::unitBridgeOperation(HexUnit& unit, HexCoord hex, PairList& 
     const bool wiring = map.isBridgeHex(hex);
     const std::optional<HexCoord> across = map.neighbor(hex, unit.facing);
     const bool pontoon = !wiring && across && isWater(*across);
-    if (const int turnsLeft = pontoon ? sideHexCounter(*across, unit.side()) : 0; turnsLeft > 0) {
-        setSideHexCounter(*across, unit.side(), turnsLeft - 1);
-        return false;
+    if (pontoon) {
+        if (const int turnsLeft = sideHexCounter(*across, unit.side()); turnsLeft > 0) {
+            setSideHexCounter(*across, unit.side(), turnsLeft - 1);
+            return false;
+        }
     }
     if (randomUniform() >= bridgingChance(unit, parameters)) return false;
 

@@ -99,6 +99,7 @@ ModalScript& ModalScript::acceptOthers() {
 
 std::vector<std::string> ModalScript::names() const {
     std::vector<std::string> result;
+    result.reserve(log.size());
     for (const Shown& window : log) result.push_back(window.name);
     return result;
 }
