@@ -223,9 +223,9 @@ constexpr Mark motorcycle = R"(
 
 struct Design {
     std::vector<Sign> signs;
-    Mark below = {};
+    Mark below;
     /// The size of a headquarters' formation, in the letters of `echelonSign`.
-    std::string_view echelon = {};
+    std::string_view echelon;
 };
 
 Design headquarters(std::string_view echelon) {

@@ -19,7 +19,7 @@ void paintMines(QPainter& painter, int strength) {
     painter.fillPath(stroked(disc(cellMiddle, ringRadius), 2.4, {2.3, 1.23}), QColor(signalRed));
     for (int i = 0; i < strength; ++i) {
         const QPointF mine =
-            atBearing(cellMiddle, (strength == 2 ? 90 : 0) + 360 * i / strength, strength > 1 ? 5.8 : 0);
+            atBearing(cellMiddle, (strength == 2 ? 90 : 0) + 360.0 * i / strength, strength > 1 ? 5.8 : 0);
         painter.fillPath(disc(mine, 3.4) | star(mine, 6, 5.6, 2.4), QColor(printBlack));
         painter.fillPath(disc(mine, 1.5), QColor(signalRed));
     }

@@ -1,5 +1,8 @@
 // The markers of the 3D views: some lie flat on the ground, some stand on it as signs.
 
+#include <array>
+#include <span>
+
 #include "unit_art/marker_signs.h"
 #include "unit_art/shapes.h"
 #include "unit_art/unit_art.h"
