@@ -40,6 +40,26 @@ protected:
         TestBattle<GameState> battle;
         MessageEncoder messages;
     };
+    using TeamMateChange = std::function<void(TeamMate&)>;
+
+    /// The home stack of the tests in which a team mate rewrites it: "Mate" on top, then "Chosen" and "Other".
+    static BattleBuilder sharedStack() {
+        return BattleBuilder{}
+            .unit(home, infantry().name("Mate"))
+            .unit(home, infantry().name("Chosen"))
+            .unit(home, infantry().name("Other"));
+    }
+    static constexpr HexCoord mateTo{4, 5};
+    /// The team mate moves "Mate" off the top of the home stack.
+    static void mateLeaves(TeamMate& mate) {
+        mate.battle.moveUnitsToHex(home, mateTo, {1});
+        mate.messages.sendStackMove(home, mateTo);
+    }
+    /// The team mate puts "Other" on top of the home stack.
+    static void otherGoesOnTop(TeamMate& mate) {
+        ASSERT_EQ(mate.battle.toTopOfStackCommand(home, {3}), "");
+        mate.messages.sendHexUpdate(home);
+    }
 };
 
 TEST_F(Orders, AStackMovesByDragAndKeyAndThenFires) {
@@ -323,22 +343,10 @@ TEST_F(Orders, TheComputersAssaultStopsWhenThePhaseEndsUnderTheDefendersFireRepo
 }
 
 TEST_F(Orders, TheSelectionStaysWithItsUnitsWhenATeamMatesMessageRewritesTheHotSpot) {
-    constexpr HexCoord mateTo{4, 5};
-    const BattleBuilder builder = BattleBuilder{}
-                                      .unit(home, infantry().name("Mate"))
-                                      .unit(home, infantry().name("Chosen"))
-                                      .unit(home, infantry().name("Other"));
-    const auto mateLeaves = [&](TeamMate& mate) {
-        mate.battle.moveUnitsToHex(home, mateTo, {1});
-        mate.messages.sendStackMove(home, mateTo);
-    };
-    const auto otherGoesOnTop = [&](TeamMate& mate) {
-        ASSERT_EQ(mate.battle.toTopOfStackCommand(home, {3}), "");
-        mate.messages.sendHexUpdate(home);
-    };
+    const BattleBuilder builder = sharedStack();
     const struct {
         StackPositions selected;
-        std::function<void(TeamMate&)> change;
+        TeamMateChange change;
         std::string stillSelected;
     } cases[] = {
         {{2}, mateLeaves, "Chosen"},
@@ -357,8 +365,35 @@ TEST_F(Orders, TheSelectionStaysWithItsUnitsWhenATeamMatesMessageRewritesTheHotS
     }
 }
 
+TEST_F(Orders, TheSelectionDialogSelectsTheUnitsTickedThoughATeamMatesMessageRewroteTheHexUnderIt) {
+    const BattleBuilder builder = sharedStack();
+    const struct {
+        StackPositions ticked;
+        TeamMateChange change;
+        std::string selected;
+    } cases[] = {
+        {{2}, mateLeaves, "Chosen"},
+        {{1, 3}, mateLeaves, "Other"},
+        {{1, 2}, otherGoesOnTop, "Mate Chosen"},
+        {{1}, mateLeaves, ""},
+    };
+    for (const auto& [ticked, change, selected] : cases) {
+        TeamMate mate(builder, frame);
+        frame.activateWindow();  // after the former case's dialog
+        open(builder);
+        clickHex(home);
+        script.answer("SelectionDialog", [&](QDialog& dialog) {
+            auto& units = child<ListBox>(dialog, "units");
+            units.clearSelection();
+            for (int position : ticked) units.item(position - 1)->setSelected(true);
+            change(mate);
+        });
+        run(Command::ShowSelectionDialog);
+        EXPECT_EQ(selectedNames(), selected) << testing::PrintToString(ticked);
+    }
+}
+
 TEST_F(Orders, BridgeDamageFallsToTheChosenEngineerThoughATeamMatesMoveUnderTheDialogShiftedHisStack) {
-    constexpr HexCoord mateTo{4, 5};
     const BattleBuilder builder = BattleBuilder{}
                                       .unit(home, infantry().name("Mate"))
                                       .unit(home, engineers().name("Chosen"))

@@ -57,17 +57,24 @@ StackDialog::StackDialog(QWidget* parent, const char* name, std::string_view cap
 }
 
 SelectionDialog::SelectionDialog(QWidget* parent, const ParameterLayer& battle, HexCoord hex, Selection selected)
-    : StackDialog(parent, "SelectionDialog", "Selection Dialog", battle, hex, new HexUnitListBox(battle)) {
+    : StackDialog(parent, "SelectionDialog", "Selection Dialog", battle, hex, new HexUnitListBox(battle)),
+      battle(battle) {
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (const HexUnit& unit : battle.stackAt(hex)) listed.push_back(unit.unit);
     for (int position : selected) {
         if (QListWidgetItem* line = list->item(position - 1)) line->setSelected(true);
     }
 }
 
 StackPositions SelectionDialog::selection() const {
-    StackPositions positions;
+    std::vector<const OobUnit*> ticked;
     for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->isSelected()) positions.push_back(row + 1);
+        if (list->item(row)->isSelected()) ticked.push_back(listed[static_cast<std::size_t>(row)]);
+    }
+    StackPositions positions;
+    const UnitStack& stack = battle.stackAt(list->hex);
+    for (const HexUnit& unit : stack) {
+        if (std::ranges::find(ticked, unit.unit) != ticked.end()) positions.push_back(stack.positionOf(unit));
     }
     return positions;
 }

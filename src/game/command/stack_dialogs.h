@@ -24,10 +24,17 @@ class SelectionDialog : public StackDialog {
 public:
     SelectionDialog(QWidget* parent, const ParameterLayer& battle, HexCoord hex, Selection selected);
 
+    /// Where the ticked units stand in the hex now, from the top. A message applied while the dialog is open can
+    /// rewrite the hex: those that left it are not selected.
     StackPositions selection() const;
 
 protected:
     void onInitDialog() override;
+
+private:
+    const ParameterLayer& battle;
+    /// The order-of-battle records of the rows, which outlast the hex's unit records.
+    std::vector<const OobUnit*> listed;
 };
 
 /// Asks which unit of a stack is to be attacked. Those that cannot be are grey.
