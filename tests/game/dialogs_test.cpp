@@ -182,6 +182,7 @@ void choose(QDialog& dialog, const char* list, const char* line) {
 
 std::vector<std::string> linesOf(const QListWidget& list) {
     std::vector<std::string> lines;
+    lines.reserve(list.count());
     for (int row = 0; row < list.count(); ++row) lines.push_back(toBytes(list.item(row)->text()));
     return lines;
 }

@@ -66,7 +66,7 @@ TEST(GameFiles, EveryArtSheetOfTheMapAndThePanelIsThere) {
         for (const char look : {'U', 'D', 'X'}) names.push_back(joinText("Info/Shift", direction, look, ".bmp"));
     }
     for (const char* picture : {"phasebox.bmp", "cover.bmp", "avictory.bmp", "nvictory.bmp", "xvictory.bmp"}) {
-        names.push_back(picture);
+        names.emplace_back(picture);
     }
     EXPECT_THAT(unreadablePictures(names), IsEmpty());
 }
