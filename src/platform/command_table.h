@@ -25,6 +25,13 @@ struct CommandRow {
     std::string_view keys;     ///< As in "L; Del; Num+4; Ctrl+Alt+T". The menu shows the first.
 };
 
+/// One of several commands that each choose a value: it carries a check mark while its value is the current one.
+template <class Id, class Value>
+struct CommandChoice {
+    Id id;
+    Value value;
+};
+
 /// What an update handler decides. A command whose `checked` is set has a check mark and a toolbar button that stays
 /// in.
 struct CommandState {
@@ -97,6 +104,15 @@ public:
     /// A command with a check mark.
     void bindChecked(Id id, Callback handler, std::function<bool()> isChecked) {
         bind(id, std::move(handler), [ask = std::move(isChecked)] { return CommandState{.checked = ask()}; });
+    }
+    /// Commands that each choose a value by `choose (value)`, checked while `current ()` gives theirs.
+    template <class Value>
+    void bindChoices(std::span<const CommandChoice<Id, Value>> choices, const std::function<void(Value)>& choose,
+                     const std::function<Value()>& current) {
+        for (const auto& [id, value] : choices) {
+            bindChecked(
+                id, [choose, value] { choose(value); }, [current, value] { return current() == value; });
+        }
     }
     /// A command that is greyed at times.
     void bindEnabled(Id id, Callback handler, std::function<bool()> isEnabled) {

@@ -60,6 +60,22 @@ protected:
         ASSERT_EQ(mate.battle.toTopOfStackCommand(home, {3}), "");
         mate.messages.sendHexUpdate(home);
     }
+
+    /// The units that the player picked, what the team mate does to their stack, and the names of the picked units
+    /// that stay picked.
+    struct RewriteCase {
+        StackPositions picked;
+        TeamMateChange change;
+        std::string stillPicked;
+    };
+    static std::vector<RewriteCase> rewriteCases() {
+        return {
+            {{2}, mateLeaves, "Chosen"},
+            {{1, 3}, mateLeaves, "Other"},
+            {{1, 2}, otherGoesOnTop, "Mate Chosen"},
+            {{1}, mateLeaves, ""},
+        };
+    }
 };
 
 TEST_F(Orders, AStackMovesByDragAndKeyAndThenFires) {
@@ -344,17 +360,7 @@ TEST_F(Orders, TheComputersAssaultStopsWhenThePhaseEndsUnderTheDefendersFireRepo
 
 TEST_F(Orders, TheSelectionStaysWithItsUnitsWhenATeamMatesMessageRewritesTheHotSpot) {
     const BattleBuilder builder = sharedStack();
-    const struct {
-        StackPositions selected;
-        TeamMateChange change;
-        std::string stillSelected;
-    } cases[] = {
-        {{2}, mateLeaves, "Chosen"},
-        {{1, 3}, mateLeaves, "Other"},
-        {{1, 2}, otherGoesOnTop, "Mate Chosen"},
-        {{1}, mateLeaves, ""},
-    };
-    for (const auto& [selected, change, stillSelected] : cases) {
+    for (const auto& [selected, change, stillSelected] : rewriteCases()) {
         TeamMate mate(builder, frame);
         open(builder);
         clickHex(home);
@@ -367,17 +373,7 @@ TEST_F(Orders, TheSelectionStaysWithItsUnitsWhenATeamMatesMessageRewritesTheHotS
 
 TEST_F(Orders, TheSelectionDialogSelectsTheUnitsTickedThoughATeamMatesMessageRewroteTheHexUnderIt) {
     const BattleBuilder builder = sharedStack();
-    const struct {
-        StackPositions ticked;
-        TeamMateChange change;
-        std::string selected;
-    } cases[] = {
-        {{2}, mateLeaves, "Chosen"},
-        {{1, 3}, mateLeaves, "Other"},
-        {{1, 2}, otherGoesOnTop, "Mate Chosen"},
-        {{1}, mateLeaves, ""},
-    };
-    for (const auto& [ticked, change, selected] : cases) {
+    for (const auto& [ticked, change, selected] : rewriteCases()) {
         TeamMate mate(builder, frame);
         frame.activateWindow();  // after the former case's dialog
         open(builder);

@@ -13,12 +13,7 @@ namespace {
 constexpr std::array modesByMagnification{ViewMode::ZoomOut2D, ViewMode::Normal2D, ViewMode::ZoomOut3D,
                                           ViewMode::Normal3D};
 
-struct ShadeCommand {
-    Command command;
-    ShadeMode mode;
-};
-
-constexpr auto shadeCommands = std::to_array<ShadeCommand>({
+constexpr auto shadeCommands = std::to_array<CommandChoice<Command, ShadeMode>>({
     {Command::ShadeVisibleHexes, ShadeMode::Visible},
     {Command::ShadeCommandRange, ShadeMode::CommandRange},
     {Command::ShadeTargetHexes, ShadeMode::Target},
@@ -29,13 +24,8 @@ constexpr auto shadeCommands = std::to_array<ShadeCommand>({
     {Command::ShadeProtectedHexes, ShadeMode::Protected},
 });
 
-struct HighlightCommand {
-    Command command;
-    UnitHighlight highlight;
-};
-
 // Targets are highlighted by the artillery dialog, not from the menu.
-constexpr auto highlightCommands = std::to_array<HighlightCommand>({
+constexpr auto highlightCommands = std::to_array<CommandChoice<Command, UnitHighlight>>({
     {Command::HighlightSpotted, UnitHighlight::Spotted},
     {Command::HighlightUsedMovement, UnitHighlight::UsingMovementPoints},
     {Command::HighlightDisrupted, UnitHighlight::DisruptedOrBroken},
@@ -122,18 +112,14 @@ void MainFrameView::zoomBy(int steps) {
 }
 
 void MainFrameView::bindShadesAndHighlights() {
-    for (const auto [command, mode] : shadeCommands) {
-        const auto choose = [this, mode] {
-            mapView->setShadeMode(mode);
-            showShadeOfSelection();
-        };
-        commands.bindChecked(command, choose, [this, mode] { return mapView->shadeMode() == mode; });
-    }
-    for (const auto [command, highlight] : highlightCommands) {
-        commands.bindChecked(
-            command, [this, highlight] { onHighlight(highlight); },
-            [this, highlight] { return mapView->unitHighlight() == highlight; });
-    }
+    const auto chooseShade = [this](ShadeMode mode) {
+        mapView->setShadeMode(mode);
+        showShadeOfSelection();
+    };
+    commands.bindChoices<ShadeMode>(shadeCommands, chooseShade, [this] { return mapView->shadeMode(); });
+    commands.bindChoices<UnitHighlight>(
+        highlightCommands, [this](UnitHighlight highlight) { onHighlight(highlight); },
+        [this] { return mapView->unitHighlight(); });
 }
 
 void MainFrameView::onHighlight(UnitHighlight highlight) {

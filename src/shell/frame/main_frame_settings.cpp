@@ -1,5 +1,7 @@
 #include "shell/main_frame_settings.h"
 
+#include <array>
+
 #include "shell/dialogs/rule_dialog.h"
 
 namespace dunmarch {
@@ -51,17 +53,17 @@ void MainFrameSettings::bindInitialViews() {
 }
 
 void MainFrameSettings::bindDockSides() {
-    const auto bind = [this](Command command, DockSide side) {
-        const auto choose = [this, side] {
-            infoPanel->setDockSide(side);
-            layOut();
-        };
-        commands.bindChecked(command, choose, [this, side] { return infoPanel->dockSide() == side; });
+    static constexpr auto dockCommands = std::to_array<CommandChoice<Command, DockSide>>({
+        {Command::PanelLeft, DockSide::Left},
+        {Command::PanelRight, DockSide::Right},
+        {Command::PanelTop, DockSide::Top},
+        {Command::PanelBottom, DockSide::Bottom},
+    });
+    const auto choose = [this](DockSide side) {
+        infoPanel->setDockSide(side);
+        layOut();
     };
-    bind(Command::PanelLeft, DockSide::Left);
-    bind(Command::PanelRight, DockSide::Right);
-    bind(Command::PanelTop, DockSide::Top);
-    bind(Command::PanelBottom, DockSide::Bottom);
+    commands.bindChoices<DockSide>(dockCommands, choose, [this] { return infoPanel->dockSide(); });
 }
 
 }  // namespace dunmarch
