@@ -228,10 +228,15 @@ private:
     void discardPbemBattle();
 
     // network/session_commands.cpp
-    std::optional<ConnectionRecord> chooseConnection();
-    bool createTransport();
-    void abandonSession(std::string_view error, std::string_view caption = "Direct Play Error");
-    void enterSession(bool sameSide);
+    /// Null, after the error box, when the network cannot be used.
+    std::unique_ptr<DirectPlayTransport> createTransport();
+    /// Says nothing when the player cancelled a dialog of the set-up.
+    void reportSetUpFailure(const DirectPlayTransport& session, std::string_view error,
+                            std::string_view caption = "Direct Play Error");
+    std::optional<ConnectionRecord> chooseConnection(const DirectPlayTransport& session);
+    /// Leaves the running mode for the session that was made. False, and the session is closed, when the player
+    /// keeps the battle after all.
+    bool enterSession(std::unique_ptr<DirectPlayTransport> session, bool sameSide);
     void endNetworkPlay();
     void onNewEncryptionKey();
     void onCommunicationDialog();

@@ -119,10 +119,22 @@ TEST(CommandLine, SwitchGroupsComeBeforeAFileNameWithBlanks) {
     EXPECT_EQ(parseCommandLine(" -fe"), (StartOptions{StartMode::Email, "", false}));
 }
 
-TEST(FilePreview, TheNotesFollowTheLastClosingLine) {
-    std::istringstream in("12\nTitle\n1944 6 5 7 0 0 1 8\n" + std::string(12, '\n') +
-                          "27 Choice\n0\n0\nAnn\nOne\nTwo\n");
-    EXPECT_EQ(previewScenario(in), (FilePreview{"Title", "8", "Ann", "One Two"}));
+TEST(FilePreview, TheDesignerFollowsTheLineThatClosesTheRecords) {
+    const std::string header = "12\nTitle\n1944 6 5 7 0 0 1 8\n" + std::string(12, '\n');
+    const std::vector<std::pair<std::string, FilePreview>> cases = {
+        {"6 3 4 10 1\n0\nAnn\nOne\n0\nTwo\n", {"Title", "8", "Ann", "One 0 Two"}},
+        {"1 3 4 27 0 64 10 0 0 0\r\n0\r\nAnn\r\nOne\r\n", {"Title", "8", "Ann", "One"}},
+        // Lone counts of none inside a strategy decision, and units whose ids look like tags.
+        {"27 Which road?\n1 1944 6 5 9\n2\nHold\n0\nThe east road\n1\n1944 6 5 9 100 0 0 0 23 8 2\n"
+         "    27 32 32 11 0 0 256\n    0 32 32 11 0 0 0\n2 1944 6 6 9 50 0 0 0 23 8 1\n    27 32 32 11 0 0 0\n"
+         "4 1 0 0 0 23 8 0\n0\nAnn\nOne\nTwo\n",
+         {"Title", "8", "Ann", "One Two"}},
+        {"6 3 4 10 1\n", {"Title", "8", "", ""}},
+    };
+    for (const auto& [records, expected] : cases) {
+        std::istringstream in(header + records);
+        EXPECT_EQ(previewScenario(in), expected) << records;
+    }
 }
 
 TEST(Victory, ReachingALevelCountsAndDefeatIsTestedFirst) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QHostAddress>
+#include <QList>
+
 #include "model/base/heap_string.h"
 #include "platform/dialog.h"
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace dunmarch {
@@ -17,7 +21,11 @@ public:
     const HeapString& outgoingLine() const { return outgoing; }
     bool sideOnly() const { return sideOnlyBox->isChecked(); }
 
-    /// Also shows the window. Only the newest lines are kept.
+    /// For a host that waits for its callers: the addresses of this computer that they can call, and the port.
+    void showWhereToCall(const QList<QHostAddress>& addresses, std::uint16_t port);
+    void hideWhereToCall();
+
+    /// Also shows the window. Only the newest 1023 characters of the history are kept, each line end counting two.
     void appendChat(std::string_view text);
 
     HeapString playerName;
@@ -27,6 +35,9 @@ protected:
     void onOk() override;
 
 private:
+    /// The history as it is kept, with CR LF between the lines.
+    QString chat;
+    QLabel* whereToCall;
     QPlainTextEdit* history;
     QLineEdit* input;
     QCheckBox* sideOnlyBox;

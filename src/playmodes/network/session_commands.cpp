@@ -1,3 +1,5 @@
+#include <QNetworkInterface>
+
 #include "platform/message_box.h"
 #include "platform/network/direct_play_transport.h"
 #include "playmodes/dialogs/comm_dialog.h"
@@ -18,30 +20,29 @@ constexpr std::string_view initializationError = "Error initializing Direct Play
 
 // --- Setting a session up
 
-bool MainFrameMode::createTransport() {
-    transport =
+// The mode that runs is left only once the new session is made, so that Cancel in any dialog of the set-up changes
+// nothing. Until then the new transport is the set-up's own, and what it receives waits in it.
+
+std::unique_ptr<DirectPlayTransport> MainFrameMode::createTransport() {
+    auto session =
         std::make_unique<DirectPlayTransport>(Callback(this, &MainFrameMode::onReceiveMessages), applicationGuid);
-    if (!transport->create()) abandonSession(initializationError);
-    return transport != nullptr;
+    if (session->create()) return session;
+    showMessage(this, initializationError, "Direct Play Error");
+    return nullptr;
 }
 
-void MainFrameMode::abandonSession(std::string_view error, std::string_view caption) {
-    const bool cancelled = transport->wasCancelled();
-    transport.reset();
-    if (!cancelled) showMessage(this, error, caption);
+void MainFrameMode::reportSetUpFailure(const DirectPlayTransport& session, std::string_view error,
+                                       std::string_view caption) {
+    if (!session.wasCancelled()) showMessage(this, error, caption);
 }
 
-/// There is a transport afterwards exactly when there is a result.
-std::optional<ConnectionRecord> MainFrameMode::chooseConnection() {
-    if (!createTransport()) return std::nullopt;
-    const std::vector<ConnectionRecord> connections = transport->enumConnections();
+std::optional<ConnectionRecord> MainFrameMode::chooseConnection(const DirectPlayTransport& session) {
+    const std::vector<ConnectionRecord> connections = session.enumConnections();
     if (connections.empty()) {
-        abandonSession("enumeration error", {});
+        reportSetUpFailure(session, "enumeration error", {});
         return std::nullopt;
     }
-    const auto connection = ConnectionDialog(this).choose(connections);
-    if (!connection) transport.reset();
-    return connection;
+    return ConnectionDialog(this).choose(connections);
 }
 
 void MainFrameMode::onHostNetworkGame() {
@@ -49,16 +50,20 @@ void MainFrameMode::onHostNetworkGame() {
         leavePlayMode();
         return;
     }
-    if (!leavePlayModeForAnother()) return;
     PlayerDialog player(this, "Host", PlayerDialog::Role::Host);
     if (!player.runModal()) return;
-    const auto connection = chooseConnection();
+    auto session = createTransport();
+    if (!session) return;
+    const auto connection = chooseConnection(*session);
     if (!connection) return;
 
-    if (transport->hostSession("Dunmarch", player.name(), *connection)) {
-        enterSession(/*sameSide=*/true);
-    } else {
-        abandonSession("Error establishing system as host");
+    if (!session->hostSession("Dunmarch", player.name(), *connection)) {
+        return reportSetUpFailure(*session, "Error establishing system as host");
+    }
+    // Such a host listens on every address of this computer, and its callers must be told where to call.
+    const std::uint16_t port = session->port();
+    if (enterSession(std::move(session), /*sameSide=*/true)) {
+        commDialog->showWhereToCall(QNetworkInterface::allAddresses(), port);
     }
 }
 
@@ -67,34 +72,35 @@ void MainFrameMode::onJoinNetworkGame() {
         leavePlayMode();
         return;
     }
-    if (!leavePlayModeForAnother()) return;
     PlayerDialog player(this, "Caller", PlayerDialog::Role::Caller);
     if (!player.runModal()) return;
-    const auto connection = chooseConnection();
+    auto session = createTransport();
+    if (!session) return;
+    const auto connection = chooseConnection(*session);
     if (!connection) return;
 
-    const auto sessions = transport->enumSessions(*connection);
-    if (!sessions) return abandonSession("Error establishing system as caller");
-    if (sessions->empty()) return abandonSession("No valid sessions exist on specified connection");
-    const auto session = SessionDialog(this).choose(*sessions);
-    if (!session) return transport.reset();
-    if (!transport->joinSession(player.name(), *session)) return abandonSession("join session error", {});
-    enterSession(player.sameSide());
+    const auto sessions = session->enumSessions(*connection);
+    if (!sessions) return reportSetUpFailure(*session, "Error establishing system as caller");
+    if (sessions->empty()) return reportSetUpFailure(*session, "No valid sessions exist on specified connection");
+    const auto offered = SessionDialog(this).choose(*sessions);
+    if (!offered) return;
+    if (!session->joinSession(player.name(), *offered)) return reportSetUpFailure(*session, "join session error", {});
+    enterSession(std::move(session), player.sameSide());
 }
 
 void MainFrameMode::startLobbyNetworkPlay() {
-    if (!createTransport()) return;
-    if (!transport->startFromLobby()) return abandonSession(initializationError);
-    PlayerDialog player(this, transport->localPlayerName(),
-                        transport->isHost() ? PlayerDialog::Role::Host : PlayerDialog::Role::Caller);
-    if (player.runModal()) {
-        enterSession(player.sameSide());
-    } else {
-        transport.reset();
-    }
+    auto session = createTransport();
+    if (!session) return;
+    if (!session->startFromLobby()) return reportSetUpFailure(*session, initializationError);
+    PlayerDialog player(this, session->localPlayerName(),
+                        session->isHost() ? PlayerDialog::Role::Host : PlayerDialog::Role::Caller);
+    if (player.runModal()) enterSession(std::move(session), player.sameSide());
 }
 
-void MainFrameMode::enterSession(bool sameSide) {
+bool MainFrameMode::enterSession(std::unique_ptr<DirectPlayTransport> session, bool sameSide) {
+    // A player who keeps the battle after all closes the new session with it.
+    if (!leavePlayModeForAnother()) return false;
+    transport = std::move(session);
     playMode = transport->isHost() ? PlayMode::NetworkHost : PlayMode::NetworkCaller;
     sameSideAsHost = sameSide;
     localSide = sameSide ? 0 : 1;
@@ -108,6 +114,7 @@ void MainFrameMode::enterSession(bool sameSide) {
     discardBattle();
     // For what arrived while the set-up's dialogs were open.
     receiveTimer.start();
+    return true;
 }
 
 void MainFrameMode::endNetworkPlay() {
@@ -119,6 +126,7 @@ void MainFrameMode::endNetworkPlay() {
     players = {};
     onRosterChanged();
     commDialog->hide();
+    commDialog->hideWhereToCall();
     multiDialog->hide();
     networkReport->hide();
 }
