@@ -112,12 +112,11 @@ TEST(WaitingHost, ShowsTheAddressesThatCallersCanCallAndThePort) {
     };
     const std::vector<std::pair<QList<QHostAddress>, QString>> cases = {
         {addresses({"127.0.0.1", "::1", "2001:db8::5", "fe80::1%1", "192.0.2.7", "192.0.2.7"}),
-         "Waiting for callers.\nAddresses of this computer: 192.0.2.7, 2001:db8::5\nPort: 4700"},
-        {addresses({"127.0.0.1", "192.0.2.7"}),
-         "Waiting for callers.\nAddress of this computer: 192.0.2.7\nPort: 4700"},
+         "Callers can join at port 4700.\nAddresses of this computer:\n192.0.2.7\n2001:db8::5"},
+        {addresses({"127.0.0.1", "192.0.2.7"}), "Callers can join at port 4700.\nAddress of this computer:\n192.0.2.7"},
         {addresses({"::1", "127.0.0.1"}),
-         "Waiting for callers.\nAddresses of this computer: 127.0.0.1, ::1\nPort: 4700"},
-        {{}, "Waiting for callers.\nAddress of this computer: none found\nPort: 4700"},
+         "Callers can join at port 4700.\nAddresses of this computer:\n127.0.0.1\n::1"},
+        {{}, "Callers can join at port 4700.\nAddress of this computer:\nnone found"},
     };
     CommDialog dialog(nullptr);
     const auto& label = child<QLabel>(dialog, "whereToCall");

@@ -68,10 +68,9 @@ void CommDialog::onOk() {
 
 void CommDialog::showWhereToCall(const QList<QHostAddress>& addresses, std::uint16_t port) {
     const QStringList callable = callableAddresses(addresses);
-    const QString heading = callable.size() > 1 ? "Addresses of this computer" : "Address of this computer";
-    whereToCall->setText(QString("Waiting for callers.\n%1: %2\nPort: %3")
-                             .arg(heading, callable.isEmpty() ? QString("none found") : callable.join(", "))
-                             .arg(port));
+    const QString heading = callable.size() > 1 ? "Addresses of this computer:" : "Address of this computer:";
+    const QString list = callable.isEmpty() ? QString("none found") : callable.join('\n');
+    whereToCall->setText(QString("Callers can join at port %1.\n%2\n%3").arg(QString::number(port), heading, list));
     whereToCall->show();
 }
 

@@ -21,7 +21,7 @@ public:
     const HeapString& outgoingLine() const { return outgoing; }
     bool sideOnly() const { return sideOnlyBox->isChecked(); }
 
-    /// For a host that waits for its callers: the addresses of this computer that they can call, and the port.
+    /// For a host, which listens on every address: the addresses of this computer that callers can call, and the port.
     void showWhereToCall(const QList<QHostAddress>& addresses, std::uint16_t port);
     void hideWhereToCall();
 
