@@ -38,6 +38,8 @@ public:
     bool isStateSource() const { return !isAnyOf(playMode, PlayMode::Normal, PlayMode::NetworkCaller); }
     /// Also while the replay is stopped with Esc.
     bool isReplaying() const { return replayStream.is_open(); }
+    /// An e-mail or hot-seat log, or a recording, is open for the next record.
+    bool isLogging() const { return logStream.is_open(); }
     bool isPbemEncrypted() const;
     bool isPbemNoSave() const;
     /// This computer plays the automatic defensive fire of the absent e-mail opponent.

@@ -80,6 +80,10 @@ TEST_F(SessionSetUp, TheRunningModeIsLeftOnlyForTheSessionThatWasMade) {
     frame.startLobbyNetworkPlay();
     EXPECT_EQ(frame.playMode, PlayMode::NetworkHost);
     EXPECT_TRUE(frame.gameState.occupiedHexes().empty());
+    // The hot-seat log stays open until the next change of mode.
+    EXPECT_TRUE(frame.isLogging());
+    frame.run(Command::HostNetworkGame);
+    EXPECT_FALSE(frame.isLogging());
     EXPECT_EQ(loggedRecords(), 1);
     // The lobby told every player where to call.
     EXPECT_FALSE(child<QLabel>(frame, "whereToCall").isVisibleTo(&child<QDialog>(frame, "CommDialog")));

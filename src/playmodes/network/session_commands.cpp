@@ -99,7 +99,11 @@ void MainFrameMode::startLobbyNetworkPlay() {
 
 bool MainFrameMode::enterSession(std::unique_ptr<DirectPlayTransport> session, bool sameSide) {
     // A player who keeps the battle after all closes the new session with it.
-    if (!leavePlayModeForAnother()) return false;
+    if (!canClose()) return false;
+    endReplay();
+    // A running session gives way to the new one. The log of an e-mail or hot-seat game, or a recording, stays open
+    // until a later change of mode closes it.
+    if (isNetworkPlay()) endNetworkPlay();
     transport = std::move(session);
     playMode = transport->isHost() ? PlayMode::NetworkHost : PlayMode::NetworkCaller;
     sameSideAsHost = sameSide;
