@@ -26,10 +26,10 @@ AIDialog::AIDialog(QWidget* parent)
 
 void AIDialog::onInitDialog() {
     adjustSize();
-    moveToScreenCorner();
+    positionBottomRight();
 }
 
-void AIDialog::moveToScreenCorner() {
+void AIDialog::positionBottomRight() {
     const QRect screenArea = parentWidget()->screen()->geometry();
     const QSize outside = frameGeometry().size();
     move(screenArea.right() + 1 - outside.width() - 20, screenArea.bottom() + 1 - outside.height() - 60);
@@ -46,7 +46,7 @@ void AIDialog::showText(std::string_view text, bool cancelEnabled) {
     cancelButton()->setEnabled(cancelEnabled);
     showModeless();
     // The window's frame is known only once it is shown.
-    if (!std::exchange(isPlaced, true)) moveToScreenCorner();
+    if (!std::exchange(positioned, true)) positionBottomRight();
 }
 
 void AIDialog::dismiss() {

@@ -43,7 +43,7 @@ private:
     static constexpr int longestDelay = 16000;
 
     /// Out of the way of the map, and clear of a task bar along the bottom of the screen.
-    void moveToScreenCorner();
+    void positionBottomRight();
     void onRunPause();
     void onTimer();
     /// Starts running; one that runs already goes on at once when `skipWait` is set.
@@ -56,7 +56,7 @@ private:
     bool isRunning = false;
     bool pending = false;
     bool hasShownText = false;
-    bool isPlaced = false;
+    bool positioned = false;
 };
 
 }  // namespace dunmarch
