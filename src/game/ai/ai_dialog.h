@@ -56,6 +56,7 @@ private:
     bool isRunning = false;
     bool pending = false;
     bool hasShownText = false;
+    /// Placed in the corner once; after that it stays where the player puts it.
     bool positioned = false;
 };
 
