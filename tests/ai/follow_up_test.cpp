@@ -37,11 +37,15 @@ TEST(AiSteps, APhaseRunsOnlyItsShareOfTheTurn) {
     EXPECT_THAT(stepsOf(battle),
                 ElementsAre(PreparationFire, Movement, AirMissions, SupportFire, Assaults, SecondMovement, FinalFire));
     EXPECT_FALSE(nextStep(battle, MovementOnly));
+    // A whole turn is run again from its start, a run of one step again at that step.
+    EXPECT_EQ(stepAfterRun(battle, FinalFire), PreparationFire);
+    EXPECT_EQ(stepAfterRun(battle, MovementOnly), MovementOnly);
 
     battle.setGameFlags(Rule::ManualDefensiveFire);
     EXPECT_THAT(stepsOf(battle), ElementsAre(Movement));
     battle.clock.phase = Phase::OffensiveFire;
     EXPECT_THAT(stepsOf(battle), ElementsAre(AirMissions, FinalFire));
+    EXPECT_EQ(stepAfterRun(battle, FinalFire), FinalFire);
 }
 
 TEST(AiSteps, AStrategyIsDrawnAndReportedByItsPositions) {

@@ -112,6 +112,23 @@ TEST_F(AiMovement, ALineTakesInGoodGroundAndStretchesWhenItsUnitsAreFew) {
     EXPECT_THAT(layWing(battle, {12, 1}, {12, 9}, 2, {UnitClass::Foot}), ElementsAre(HexCoord{12, 3}, HexCoord{12, 5}));
 }
 
+TEST_F(AiMovement, AnOrderWithoutATargetStillTakesTheEmptyObjectiveBesideItUnlessItHolds) {
+    for (const bool holds : {false, true}) {
+        auto battle = front().objective({10, 5}, 20, 0).unit({11, 5}, infantry().name("Rifles")).build<GameState>();
+        order(battle, noHex);
+        ASSERT_FALSE(battle.ownOrders().front().hasTarget());
+        if (holds) battle.ownOrders().front().flags.set(OrderFlag::Hold);
+
+        const auto move = battle.step();
+        if (holds) {
+            EXPECT_FALSE(move) << move->text;
+        } else {
+            ASSERT_TRUE(move);
+            EXPECT_EQ(move->lastHex(), (HexCoord{10, 5}));
+        }
+    }
+}
+
 TEST_F(AiMovement, AMoveIsToldAsFarAsTheOpponentMaySeeIt) {
     const auto textOfMove = [](bool fog) {
         auto battle = front().unit({9, 5}, infantry().name("Rifles")).build<GameState>();

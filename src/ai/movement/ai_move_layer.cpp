@@ -117,7 +117,7 @@ Attempt AiMoveLayer::runScriptedEngineering() {
 Attempt AiMoveLayer::carryOutOrders() {
     while (progress.orderCursor) {
         AiOrder* order = orderAtCursor();
-        if (order != nullptr && order->hasTarget() && !order->has(OrderFlag::Hold))
+        if (order != nullptr && !order->has(OrderFlag::Hold))
             if (auto action = OrderMovement(*this, *order, progress).orderStep()) return action;
         moveCursorTo(*progress.orderCursor + 1);
     }

@@ -85,8 +85,8 @@ Attempt OrderMovement::engineerCrossingAtTarget() {
     if (!std::exchange(progress.targetBridgingPending, false)) return std::nullopt;
 
     HexCoord site = order.target;
-    if (!battle.hasBridgeSite(site) || !battle.isOwnHex(site) || battle.hasEngineerBridgeHexside(site) ||
-        orderBridgingUnderWay())
+    if (!order.hasTarget() || !battle.hasBridgeSite(site) || !battle.isOwnHex(site) ||
+        battle.hasEngineerBridgeHexside(site) || orderBridgingUnderWay())
         return std::nullopt;
 
     const auto engineer = reserveNearestEngineer(battle, site, EngineerKind::WithBridge, order.organization->parent);

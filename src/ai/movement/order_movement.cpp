@@ -27,8 +27,11 @@ bool isAtDisposal(const HexUnit& unit) {
 }  // namespace
 
 Attempt OrderMovement::orderStep() {
-    if (auto action = advance()) return action;
-    if (auto action = deploy()) return action;
+    // Without a target there is nowhere to march and no ground to attack or hold, but the work about the area goes on.
+    if (order.hasTarget()) {
+        if (auto action = advance()) return action;
+        if (auto action = deploy()) return action;
+    }
     for (HexCoord hex : battle.occupiedHexes(order.area))
         if (auto action = areaActions(hex)) return action;
     return engineerCrossingAtTarget();

@@ -34,6 +34,10 @@ std::optional<AiStep> nextStep(const GameState& battle, AiStep step) {
     return static_cast<AiStep>(toInt(step) + 1);
 }
 
+AiStep stepAfterRun(const GameState& battle, AiStep step) {
+    return !battle.isPhased() && step == AiStep::FinalFire ? AiStep::PreparationFire : step;
+}
+
 std::optional<StrategyTaken> takeDueStrategyDecision(GameState& battle) {
     const StrategyDecision* decision = battle.dueStrategyDecision();
     if (decision == nullptr) return std::nullopt;

@@ -32,6 +32,9 @@ AiFireMode fireModeOf(AiStep step);
 AiStep startStep(const GameState& battle);
 /// None when the run is complete.
 std::optional<AiStep> nextStep(const GameState& battle, AiStep step);
+/// Where the loop stands once a run has been completed at `step`. A whole unphased turn starts again at its first
+/// step, so that a run that is taken up again after the player held the phase open leaves nothing out.
+AiStep stepAfterRun(const GameState& battle, AiStep step);
 /// A run that is completed at this step is followed by the end of the phase.
 constexpr bool endsPhase(AiStep step) {
     return !isAnyOf(step, AiStep::MovementOnly, AiStep::FireOnly);

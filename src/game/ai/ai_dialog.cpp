@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <utility>
 
 #include "ai/ai_move_layer.h"
@@ -25,7 +26,13 @@ AIDialog::AIDialog(QWidget* parent)
 
 void AIDialog::onInitDialog() {
     adjustSize();
-    move(parentWidget()->geometry().bottomRight() - rect().bottomRight() - QPoint(30, 80));
+    positionBottomRight();
+}
+
+void AIDialog::positionBottomRight() {
+    const QRect screenArea = parentWidget()->screen()->geometry();
+    const QSize outside = frameGeometry().size();
+    move(screenArea.right() + 1 - outside.width() - 20, screenArea.bottom() + 1 - outside.height() - 60);
 }
 
 void AIDialog::showText(std::string_view text, bool cancelEnabled) {
@@ -38,6 +45,8 @@ void AIDialog::showText(std::string_view text, bool cancelEnabled) {
     edit->setPlainText(toQString(reportBoxText(resolveAlternatives(text, Alternative::First), details)));
     cancelButton()->setEnabled(cancelEnabled);
     showModeless();
+    // The window's frame is known only once it is shown.
+    if (!std::exchange(positioned, true)) positionBottomRight();
 }
 
 void AIDialog::dismiss() {

@@ -42,6 +42,8 @@ private:
     static constexpr int normalDelay = 1000;
     static constexpr int longestDelay = 16000;
 
+    /// Out of the way of the map, and clear of a task bar along the bottom of the screen.
+    void positionBottomRight();
     void onRunPause();
     void onTimer();
     /// Starts running; one that runs already goes on at once when `skipWait` is set.
@@ -54,6 +56,8 @@ private:
     bool isRunning = false;
     bool pending = false;
     bool hasShownText = false;
+    /// Placed in the corner once; after that it stays where the player puts it.
+    bool positioned = false;
 };
 
 }  // namespace dunmarch

@@ -18,6 +18,7 @@ void MainFrameAI::runAISteps() {
     while (!chooseAction()) {
         const std::optional<AiStep> next = nextStep(gameState, aiStep);
         if (!next) {
+            aiStep = stepAfterRun(gameState, aiStep);
             showInDialog(AiDialogState::CompletedShown, "A/I processing completed");
             return;
         }
