@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "mapview/map_view_animation.h"
@@ -50,6 +51,9 @@ public:
     void redrawFireLine();
     /// Either hex may be `noHex`.
     void redrawLineBetween(HexCoord from, HexCoord to);
+    /// Where the map last drew the hex that blocked a line of sight, or `noHex`; forgotten once taken. A later test of
+    /// sight may have cleared the battle's blocking hex while the mark still stands there.
+    HexCoord takeBlockingMark() { return std::exchange(blockingMark, noHex); }
 
 protected:
     void drawLayers(const QRect& rect, TerrainLayer terrain) override;
@@ -84,6 +88,7 @@ private:
     /// As they were when their shading was chosen.
     std::vector<SamSite> samSites;
     bool assaultMarkerShown = true;
+    HexCoord blockingMark = noHex;
 };
 
 }  // namespace dunmarch

@@ -12,7 +12,8 @@ public:
 
     /// After a failure, `blockingHex` names the hex that was in the way and, if a reason is wanted, `message` gives it.
     bool lineOfSight(HexCoord from, HexCoord to, bool wantReason) const;
-    /// The same test, leaving the reason and the blocking hex as they are.
+    /// The same test without a reason; it leaves no blocking hex. Where one is marked on the map, a test that the
+    /// player has not asked for keeps it with `KeepBlockingHex`.
     bool canSee(HexCoord from, HexCoord to) const;
 
     /// The hex that blocked the last test, or `noHex`. The map marks it.

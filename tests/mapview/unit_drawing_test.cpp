@@ -191,6 +191,34 @@ TEST_F(UnitDrawing, APileIsWholeAgainWhenTheHotSpotMovesOrTheStackShrinks) {
     EXPECT_EQ(redrawn(), whole);
 }
 
+TEST_F(UnitDrawing, APileStaysWithinTheRedrawOfItsHex) {
+    // The first row, in the column through the hex's centre, that differs from the hex without units.
+    const auto topOfPile = [&](int units, int lifted) {
+        show(stackOf(0), ViewMode::Normal3D);
+        view.setHotSpot(here);
+        const QImage bare = view.shownPicture();
+        show(stackOf(units), ViewMode::Normal3D);
+        view.setHotSpot(here);
+        for (int i = 0; i < lifted; ++i) click(here);
+        const QImage pile = view.shownPicture();
+        const int x = onScreen(here).x();
+        int y = 0;
+        while (y < pile.height() && pile.pixel(x, y) == bare.pixel(x, y)) ++y;
+        return y;
+    };
+    struct Case {
+        int units;
+        int lifted;
+        int countersHigh;
+    };
+    // Each has a blank on top. A counter is 6 pixels thick in this view.
+    const int threeHigh = topOfPile(3, 3);
+    for (const Case test : {Case{3, 3, 3}, Case{6, 2, 4}, Case{7, 5, 4}, Case{5, 5, 4}, Case{7, 7, 4}}) {
+        EXPECT_EQ(threeHigh - topOfPile(test.units, test.lifted), 6 * (test.countersHigh - 3))
+            << test.units << " lifted " << test.lifted;
+    }
+}
+
 TEST_F(UnitDrawing, AFigureShowsItsFacingAndSelection) {
     show(stackOf(1), ViewMode::Normal3D);
     view.set3DCounters(false);

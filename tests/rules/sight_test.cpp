@@ -111,8 +111,10 @@ TEST(LineOfSight, AHillLooksOverUnitsAndWoodsButNotIntoTheirShadow) {
     EXPECT_EQ(battle.message(), "Line-Of-Sight is blocked by terrain at (2, 3)");
     EXPECT_FALSE(battle.lineOfSight({2, 1}, {2, 3}, true));
     EXPECT_EQ(battle.message(), "Line-Of-Sight is blocked by units at (2, 2)");
-    EXPECT_FALSE(battle.canSee({2, 0}, {2, 4}));
+    // A test that gives no reason marks no hex, and forgets the one that was marked.
     EXPECT_EQ(battle.blockingHex(), (HexCoord{2, 2}));
+    EXPECT_FALSE(battle.canSee({2, 0}, {2, 4}));
+    EXPECT_EQ(battle.blockingHex(), noHex);
 }
 
 /// Side 1 plays under fog of war.

@@ -18,6 +18,8 @@ using ArrowLook = PanelPainter::ArrowLook;
 InfoPanel::InfoPanel(GameState& state, QWidget* parent)
     : DirectDrawWindow(parent), gameState(state), painter(std::make_unique<PanelPainter>()) {
     setObjectName("InfoPanel");
+    // The pictures are laid out for the whole width that the frame gives the panel.
+    setFrameShape(QFrame::NoFrame);
 }
 
 InfoPanel::~InfoPanel() = default;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "mapview/map_view_overview.h"
 
 namespace dunmarch {
@@ -61,17 +63,24 @@ private:
         return tiles2d::groundOf(terrain, map.elevationIndex(hex), hexVariant(hex, tiles2d::groundVariantCount));
     }
 
+    /// Clear ground, water and sand have none.
+    std::optional<Tile> featureOf(HexCoord hex, Terrain terrain) const {
+        if (terrain == Terrain::Impassible) return tiles2d::impassible;
+        const CoverTiles* cover = findCover(tiles2d::lowCover, terrain);
+        if (!cover) cover = findCover(tiles2d::highCover, terrain);
+        if (!cover) return std::nullopt;
+        return cover->plain(hexVariant(hex, variantCount));
+    }
+
     void drawBlock(QPoint corner, HexCoord hex) {
         const Terrain terrain = map.effectiveTerrain(hex, art.condition());
         const Tile ground = groundOf(hex, terrain);
         picture.blitFrom({corner, QSize(blockSize, blockSize)}, sheetOf(ground).image(), sampleOf(ground));
 
-        const CoverTiles* cover = findCover(tiles2d::lowCover, terrain);
-        if (!cover) cover = findCover(tiles2d::highCover, terrain);
-        if (!cover) return;
-
-        const Tile tile = cover->plain(hexVariant(hex, variantCount));
-        picture.blitFrom({corner, QSize(3, terrain == Terrain::Orchard ? 4 : 2)}, sheetOf(tile), sampleOf(tile));
+        const std::optional<Tile> feature = featureOf(hex, terrain);
+        if (!feature) return;
+        const bool tall = isAnyOf(terrain, Terrain::Orchard, Terrain::Impassible);
+        picture.blitFrom({corner, QSize(3, tall ? 4 : 2)}, sheetOf(*feature), sampleOf(*feature));
     }
 
     /// Only the slanting sides are drawn; at this size they join up well enough.

@@ -17,6 +17,7 @@ void MapView::reset() {
     shading = ShadeMode::Off;
     shadeSource.reset();
     reachableHexList.clear();
+    blockingMark = noHex;
     MapViewAnimation::reset();
 }
 
@@ -48,6 +49,7 @@ void MapView::drawActionMarkers() {
         drawSymbol(is3D() ? cell3D::assault : cell2D::target, hexToPixel(hex));
     }
     if (const HexCoord hex = gameState.blockingHex(); isSet(hex)) {
+        blockingMark = hex;
         // The small 2D sheet has no such marker.
         is3D() ? drawSymbol(cell3D::blockingHex, hexToPixel(hex))
                : drawCell(symbolSheet(ViewMode::Normal2D), cell2D::blockingHex, hexToPixel(hex), symbolCellSize);

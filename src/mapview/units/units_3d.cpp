@@ -131,7 +131,9 @@ void MapViewCounters::drawFigure(const HexUnit& unit, int index, HexCoord hex) {
 
 // --- Piles
 
-/// Lifted counters are shown as blanks on top, so the face of the first one left is printed on the topmost blank.
+/// Lifted counters are shown as blanks on top, so the face of the first one left is printed on the topmost blank. Even
+/// a pile lifted whole stays four counters high: the redraw of one hex reaches no higher, and a taller pile would be
+/// cut off there and leave its top behind when it shrinks.
 void MapViewCounters::drawPile(HexCoord hex) {
     if (!unitsShown()) return;
     const UnitStack& stack = gameState.stackAt(hex);

@@ -40,9 +40,8 @@ bool LineOfSightLayer::lineOfSight(HexCoord from, HexCoord to, bool wantReason) 
 }
 
 bool LineOfSightLayer::canSee(HexCoord from, HexCoord to) const {
-    const HexCoord marked = lastBlockingHex;
     const bool sees = lineOfSight(from, to, /*wantReason=*/false);
-    lastBlockingHex = marked;
+    clearBlockingHex();
     return sees;
 }
 

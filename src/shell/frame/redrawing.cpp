@@ -35,8 +35,10 @@ void MainFrameBase::markChangedAt(HexCoord hex) {
 void MainFrameBase::clearBlockingHex() {
     updateStatusBar();
     const HexCoord blocking = gameState.blockingHex();
+    const HexCoord marked = mapView->takeBlockingMark();
     gameState.clearBlockingHex();
     redrawHex(blocking);
+    if (marked != blocking) redrawHex(marked);
 }
 
 void MainFrameBase::clearUndoHexes() {
