@@ -168,7 +168,8 @@ TEST_F(BattleState, SomeRecordsAreCorrectedOrDropped) {
         {"1 1 1 5 1 1 0 0 0 0\n", ""},
         // The same with a part of a combined unit: its first place holds.
         {"1 2 3 5 1 2 900 10 3 16777216 6 -1\n1 1 1 6 1 1 500 0 0 0\n", "1 2 3 5 1 2 900 10 3 16777216 6 -1\n"},
-        {"1 1 1 6 1 1 500 0 0 0\n1 2 3 5 1 2 900 10 3 16777216 6 -1\n", "1 1 1 6 1 1 500 0 0 0\n1 2 3 5 1 2 500 10 3 0\n"},
+        {"1 1 1 6 1 1 500 0 0 0\n1 2 3 5 1 2 900 10 3 16777216 6 -1\n",
+         "1 1 1 6 1 1 500 0 0 0\n1 2 3 5 1 2 500 10 3 0\n"},
     };
     const std::string noLowFuel = TextEdit{"1 65 ", "1 32768 "}.appliedTo(header);
     for (const auto& [given, kept] : cases) {
@@ -287,7 +288,9 @@ TEST_F(BattleState, AHexRecordTakesItsUnitsFromWhereverElseTheyStand) {
         {stack(six), stack(fiveWithSix), "at (1, 2): " + fiveWithSix + "\n", {{1, 1}}},
         {stack(sixWithFive), stack(five + "," + six), "at (1, 2): 5 1 1 500 0 0 0; 6 1 1 500 0 0 0\n", {{1, 1}}},
         // Named twice by the record itself.
-        {stack(six), stack(five + "," + five + "," + sixWithFive), "at (1, 2): 5 1 1 500 0 0 0; 6 1 1 500 0 0 0\n",
+        {stack(six),
+         stack(five + "," + five + "," + sixWithFive),
+         "at (1, 2): 5 1 1 500 0 0 0; 6 1 1 500 0 0 0\n",
          {{1, 1}}},
     };
     for (const Case& test : cases) {
@@ -298,7 +301,8 @@ TEST_F(BattleState, AHexRecordTakesItsUnitsFromWhereverElseTheyStand) {
         std::ostringstream after;
         for (HexCoord hex : battle.occupiedHexes()) {
             after << "at (" << hex.x << ", " << hex.y << "):";
-            for (const HexUnit& unit : battle.stackAt(hex)) after << (unit == battle.stackAt(hex).top() ? " " : "; ") << unit;
+            for (const HexUnit& unit : battle.stackAt(hex))
+                after << (unit == battle.stackAt(hex).top() ? " " : "; ") << unit;
             after << '\n';
         }
         EXPECT_EQ(after.str(), test.after) << test.received;

@@ -28,7 +28,8 @@ bool MessageDecoder::applyHexRecord(MessageReader& in, HexCoord hex, bool takeSp
     const HexCoord hotSpot = frame.hotSpot();
     // The hexes get new records of their units, so the player's selection follows the units, not their places.
     const HexCoord tracked = battle.map.contains(hotSpot) ? hotSpot : hex;
-    const TrackedUnits selected(battle.stackAt(tracked), tracked == hotSpot ? frame.selectedPositions() : StackPositions{});
+    const TrackedUnits selected(battle.stackAt(tracked),
+                                tracked == hotSpot ? frame.selectedPositions() : StackPositions{});
     battle.readHexState(in.stream(), hex, takeSpotting);
     // The records of one action may come in any order, and those of a move name its units in their new place before
     // or after the old place is emptied: a unit stands where its latest record puts it.

@@ -19,7 +19,6 @@ MessageDecoder::Result MessageDecoder::apply(std::string_view message) {
 }
 
 MessageDecoder::Result MessageDecoder::applyMessage(std::string_view message) {
-
     const std::string_view fields = message.substr(1);
     MessageReader in(fields, battle);
     const auto done = [](bool applied) { return applied ? Result::Done : Result::Failed; };
