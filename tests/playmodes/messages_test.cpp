@@ -277,6 +277,10 @@ TEST_F(UnitRecords, AForgedPairThatNamesAUnitInTwoHexesLeavesItWhereTheLaterReco
         sent.stackAt(to).push(copy);
         std::ostringstream unsaved;
         EXPECT_FALSE(sent.writeState(unsaved));
+        // Nor is such a battle sent whole: it would arrive as no battle at all.
+        const std::string before = stateOf(received);
+        encoder.sendFullBattle(0);
+        EXPECT_EQ(stateOf(received), before);
         for (const HexCoord hex : copyFirst ? std::array{to, from} : std::array{from, to}) encoder.sendHexUpdate(hex);
 
         EXPECT_EQ(namesAt(from), copyFirst ? "Able Baker " : "Baker ");
