@@ -53,12 +53,12 @@ bool takeNamedUnits(UnitStack& stack, const NamedUnits& named) {
 std::vector<HexCoord> ScenarioLayer::gatherUnitsInto(HexCoord hex) {
     NamedUnits named;
     nameUnitsOf(stacks[hex], named);
-    std::vector<HexCoord> left;
-    if (named.empty()) return left;
+    std::vector<HexCoord> takenFrom;
+    if (named.empty()) return takenFrom;
     for (HexCoord other : occupiedHexes()) {
-        if (other != hex && takeNamedUnits(stacks[other], named)) left.push_back(other);
+        if (other != hex && takeNamedUnits(stacks[other], named)) takenFrom.push_back(other);
     }
-    return left;
+    return takenFrom;
 }
 
 void ScenarioLayer::writeHexState(std::ostream& out, HexCoord hex) const {

@@ -33,12 +33,12 @@ bool MessageDecoder::applyHexRecord(MessageReader& in, HexCoord hex, bool takeSp
     battle.readHexState(in.stream(), hex, takeSpotting);
     // The records of one action may come in any order, and those of a move name its units in their new place before
     // or after the old place is emptied: a unit stands where its latest record puts it.
-    const std::vector<HexCoord> left = battle.gatherUnitsInto(hex);
+    const std::vector<HexCoord> takenFrom = battle.gatherUnitsInto(hex);
     if (terrainDamage(battle, hex) != damageBefore) frame.mapView->redrawAll();
-    for (HexCoord other : left) {
+    for (HexCoord other : takenFrom) {
         if (other != hotSpot) frame.mapView->redrawHex(other);
     }
-    if (hex == hotSpot || std::ranges::find(left, hotSpot) != left.end()) frame.refreshCurrentHex(selected);
+    if (hex == hotSpot || std::ranges::find(takenFrom, hotSpot) != takenFrom.end()) frame.refreshCurrentHex(selected);
     return finish(in);
 }
 
