@@ -82,7 +82,10 @@ public:
     /// Stops right after the closing 0, where a higher layer's own data begins. Without `upgrade` the battle keeps the
     /// text's `version`, and reads the messages of a recording of that age.
     bool readState(std::istream& in, bool upgrade);
+    /// Writes nothing, and fails, while a unit stands in two places: the reader would keep only one of them.
     bool writeState(std::ostream& out) const;
+    /// The first unit met that stands in two places, whole or as a part of a combined unit; null in a sound battle.
+    const OobUnit* unitStandingTwice() const;
 
     void setGameFlags(OptionalRules rules) { optionalRules = rules; }
     /// True when any of the given rules is in force.
@@ -96,6 +99,10 @@ public:
     void writeHexState(std::ostream& out, HexCoord hex) const;
     /// Replaces the hex's state; what each side has spotted, only when `takeSpotting` is set. The stream shows failure.
     std::istream& readHexState(std::istream& in, HexCoord hex, bool takeSpotting);
+    /// After a hex record from elsewhere: every unit that the hex's stack names, whole or as a part of a combined
+    /// unit, stands there alone. A unit that stands in another hex is taken from it, and from a combined unit only the
+    /// part; a unit that the stack names twice keeps its first place. Returns the other hexes that lost units.
+    std::vector<HexCoord> gatherUnitsInto(HexCoord hex);
     /// The losses and the special ammunition.
     void writeLossTables(std::ostream& out) const;
     void readLossTables(std::istream& in);

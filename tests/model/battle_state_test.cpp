@@ -166,6 +166,10 @@ TEST_F(BattleState, SomeRecordsAreCorrectedOrDropped) {
         // A unit in two places, and one without strength left on the map.
         {"1 1 1 5 1 1 500 0 0 0\n1 2 2 5 1 1 500 0 0 0\n", "1 1 1 5 1 1 500 0 0 0\n"},
         {"1 1 1 5 1 1 0 0 0 0\n", ""},
+        // The same with a part of a combined unit: its first place holds.
+        {"1 2 3 5 1 2 900 10 3 16777216 6 -1\n1 1 1 6 1 1 500 0 0 0\n", "1 2 3 5 1 2 900 10 3 16777216 6 -1\n"},
+        {"1 1 1 6 1 1 500 0 0 0\n1 2 3 5 1 2 900 10 3 16777216 6 -1\n",
+         "1 1 1 6 1 1 500 0 0 0\n1 2 3 5 1 2 500 10 3 0\n"},
     };
     const std::string noLowFuel = TextEdit{"1 65 ", "1 32768 "}.appliedTo(header);
     for (const auto& [given, kept] : cases) {
@@ -256,6 +260,67 @@ TEST_F(BattleState, AHexRecordFailsAtAUnitThatIsNotInTheOrderOfBattle) {
     }
     EXPECT_FALSE(readHexState("2000000000", {1, 1}));
     EXPECT_FALSE(readHexState(hexState({1, 1}), {12, 1}));
+}
+
+TEST_F(BattleState, AHexRecordTakesItsUnitsFromWhereverElseTheyStand) {
+    const std::string ground = " 0 0 -1 0 0 0 0 0 0 0 0 0";
+    // Units apart by commas.
+    const auto stack = [&](std::string units) {
+        const auto count = std::ranges::count(units, ',') + 1;
+        std::ranges::replace(units, ',', ' ');
+        return std::to_string(count) + ' ' + units + ground;
+    };
+    const std::string five = "5 1 1 500 0 0 0";
+    const std::string six = "6 1 1 500 0 0 0";
+    const std::string fiveWithSix = "5 1 1 900 0 0 16777216 6 -1";
+    const std::string sixWithFive = "6 1 1 900 0 0 16777216 5 -1";
+    struct Case {
+        std::string before;
+        std::string received;
+        std::string after;
+        std::vector<HexCoord> left;
+    };
+    const Case cases[] = {
+        {stack(five), stack(six), "at (1, 1): 5 1 1 500 0 0 0\nat (1, 2): 6 1 1 500 0 0 0\n", {}},
+        {stack(five), stack(five), "at (1, 2): 5 1 1 500 0 0 0\n", {{1, 1}}},
+        {stack(five + "," + six), stack(six), "at (1, 1): 5 1 1 500 0 0 0\nat (1, 2): 6 1 1 500 0 0 0\n", {{1, 1}}},
+        {stack(fiveWithSix), stack(six), "at (1, 1): 5 1 1 500 0 0 0\nat (1, 2): 6 1 1 500 0 0 0\n", {{1, 1}}},
+        {stack(six), stack(fiveWithSix), "at (1, 2): " + fiveWithSix + "\n", {{1, 1}}},
+        {stack(sixWithFive), stack(five + "," + six), "at (1, 2): 5 1 1 500 0 0 0; 6 1 1 500 0 0 0\n", {{1, 1}}},
+        // Named twice by the record itself.
+        {stack(six),
+         stack(five + "," + five + "," + sixWithFive),
+         "at (1, 2): 5 1 1 500 0 0 0; 6 1 1 500 0 0 0\n",
+         {{1, 1}}},
+    };
+    for (const Case& test : cases) {
+        ASSERT_TRUE(read(header));
+        ASSERT_TRUE(readHexState(test.before, {1, 1}));
+        ASSERT_TRUE(readHexState(test.received, {1, 2}));
+        EXPECT_EQ(battle.gatherUnitsInto({1, 2}), test.left) << test.received;
+        std::ostringstream after;
+        for (HexCoord hex : battle.occupiedHexes()) {
+            after << "at (" << hex.x << ", " << hex.y << "):";
+            for (const HexUnit& unit : battle.stackAt(hex))
+                after << (unit == battle.stackAt(hex).top() ? " " : "; ") << unit;
+            after << '\n';
+        }
+        EXPECT_EQ(after.str(), test.after) << test.received;
+        EXPECT_EQ(battle.unitStandingTwice(), nullptr) << test.received;
+    }
+}
+
+TEST_F(BattleState, ABattleWithAUnitInTwoPlacesIsNotWritten) {
+    ASSERT_TRUE(read(header + "1 1 1 5 1 1 500 0 0 0\n1 2 2 6 1 1 500 0 0 0\n"));
+    for (const std::string copy : {"5 1 1 500 0 0 0", "7 1 1 900 0 0 16777216 5 -1"}) {
+        ASSERT_TRUE(readHexState("1 " + copy + " 0 0 -1 0 0 0 0 0 0 0 0 0", {3, 3}));
+        std::ostringstream out;
+        EXPECT_FALSE(battle.writeState(out)) << copy;
+        EXPECT_EQ(out.str(), "") << copy;
+        EXPECT_EQ(battle.unitStandingTwice(), battle.orderOfBattle.findUnit(5)) << copy;
+    }
+    battle.gatherUnitsInto({3, 3});
+    EXPECT_THAT(written(), HasSubstr("\n1 2 2 6 1 1 500 0 0 0\n1 3 3 7 1 1 900 0 0 16777216 5 -1\n0\n"));
 }
 
 TEST_F(BattleState, TheLossMessageCarriesTheAmmunitionToo) {

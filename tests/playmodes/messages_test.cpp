@@ -5,6 +5,7 @@
 #include "platform/profile.h"
 #include "playmodes/main_frame_mode.h"
 #include "playmodes/messages/message_encoder.h"
+#include "sound_after_each_message.h"
 #include "support/battle_builder.h"
 #include "support/gui/game_folder.h"
 #include "support/gui/modal_script.h"
@@ -35,12 +36,10 @@ std::string stateOf(const GameState& battle) {
 /// What `encoder` says about `sent` is applied to the frame's battle, which starts as a copy.
 class MessagesTest : public testing::Test {
 protected:
-    MessagesTest() {
-        std::ifstream scenario(BattleBuilder{}
-                                   .unit({2, 2}, infantry())
-                                   .unit({4, 2}, armor().side(1))
-                                   .airUnit(infantry())
-                                   .writeScenario("."));
+    MessagesTest()
+        : MessagesTest(BattleBuilder{}.unit({2, 2}, infantry()).unit({4, 2}, armor().side(1)).airUnit(infantry())) {}
+    explicit MessagesTest(const BattleBuilder& builder) {
+        std::ifstream scenario(builder.writeScenario("."));
         sent.loadScenario(scenario, {});
         sent.mapFileName = std::filesystem::relative(sent.mapFileName.c_str()).string();
         sent.oobFileName = std::filesystem::relative(sent.oobFileName.c_str()).string();
@@ -198,6 +197,117 @@ TEST_F(MessagesTest, AScrambledTurnOpensOnlyWithItsSideKey) {
         EXPECT_EQ(received.isOccupied({2, 2}), rightKey);
     }
     EXPECT_TRUE(frame.isPbemEncrypted());
+}
+
+/// Two units in one hex, with room to move beside them.
+class UnitRecords : public MessagesTest {
+protected:
+    UnitRecords()
+        : MessagesTest(BattleBuilder{}
+                           .unit(from, infantry().name("Able"))
+                           .unit(from, infantry().name("Baker"))
+                           .unit({6, 2}, armor().side(1))) {}
+
+    /// Both copies as they were at the start.
+    void restart() {
+        std::istringstream start(started);
+        ASSERT_TRUE(sent.readState(start, true));
+        encoder.sendFullBattle(0);
+    }
+
+    std::string namesAt(HexCoord hex) const {
+        std::string names;
+        for (const HexUnit& unit : received.stackAt(hex)) names += unit.unit->name + ' ';
+        return names;
+    }
+
+    /// Each computer spots for itself.
+    void expectSameUnits() {
+        received.spotted = sent.spotted;
+        EXPECT_EQ(stateOf(received), stateOf(sent));
+    }
+
+    static constexpr HexCoord from{2, 2};
+    static constexpr HexCoord to{3, 2};
+    const std::string started = stateOf(sent);
+    SoundAfterEachMessage sound;
+};
+
+TEST_F(UnitRecords, AMovedUnitStandsInItsNewHexAloneWhicheverHexIsSentFirst) {
+    const std::pair<const char*, std::function<void()>> orders[] = {
+        {"a move", [&] { encoder.sendStackMove(from, to); }},
+        {"the area of a fire", [&] { encoder.sendHexArea(from); }},
+        {"an assault", [&] { encoder.sendHexUpdate(to), encoder.sendHexUpdate(from); }},
+        {"the hexes of a phase's start",
+         [&] {
+             encoder.sendMarkedHexes(PairList{{to, from}});
+         }},
+        {"new modes", [&] { encoder.sendHexRespot(to), encoder.sendHexRespot(from); }},
+        {"the new hex alone", [&] { encoder.sendHexUpdate(to); }},
+    };
+    for (const auto& [sender, send] : orders) {
+        SCOPED_TRACE(sender);
+        restart();
+        sent.moveUnitsToHex(from, to, {1});
+        send();
+        EXPECT_EQ(namesAt(from), "Baker ");
+        EXPECT_EQ(namesAt(to), "Able ");
+        expectSameUnits();
+    }
+    EXPECT_GT(sound.checked, 12);
+}
+
+TEST_F(UnitRecords, TheSelectionFollowsItsUnitsWhenARecordOfAnotherHexTakesOne) {
+    frame.selectHexUnitsAndScroll(from, std::array{2}, ScrollGoal::InView);
+    ASSERT_EQ(frame.selectedPositions(), (StackPositions{2}));
+    sent.moveUnitsToHex(from, to, {1});
+    encoder.sendHexUpdate(to);
+    EXPECT_EQ(frame.hotSpot(), from);
+    EXPECT_EQ(frame.selectedPositions(), (StackPositions{1}));
+    EXPECT_EQ(received.stackAt(from).unitAt(1)->unit->name, "Baker");
+}
+
+TEST_F(UnitRecords, AForgedPairThatNamesAUnitInTwoHexesLeavesItWhereTheLaterRecordPutsIt) {
+    for (const bool copyFirst : {false, true}) {
+        SCOPED_TRACE(copyFirst ? "the copy first" : "the copy last");
+        restart();
+        // The sender's own battle is unsound: a copy of Able, more tired, stands in a second hex.
+        HexUnit copy = *sent.topUnitAt(from);
+        copy.fatigue = 7;
+        sent.stackAt(to).push(copy);
+        std::ostringstream unsaved;
+        EXPECT_FALSE(sent.writeState(unsaved));
+        // Nor is such a battle sent whole: it would arrive as no battle at all.
+        const std::string before = stateOf(received);
+        encoder.sendFullBattle(0);
+        EXPECT_EQ(stateOf(received), before);
+        for (const HexCoord hex : copyFirst ? std::array{to, from} : std::array{from, to}) encoder.sendHexUpdate(hex);
+
+        EXPECT_EQ(namesAt(from), copyFirst ? "Able Baker " : "Baker ");
+        EXPECT_EQ(namesAt(to), copyFirst ? "" : "Able ");
+        const HexUnit& able = *received.topUnitAt(copyFirst ? from : to);
+        EXPECT_EQ(able.fatigue, copyFirst ? 0 : 7);
+        EXPECT_EQ(received.unitStandingTwice(), nullptr);
+        EXPECT_NE(stateOf(received), "");
+    }
+
+    // One record that names Able in both of its hexes, and one that names Baker twice and also as a part of Able.
+    restart();
+    std::ostringstream record;
+    sent.writeHexState(record, from);
+    frame.dispatchGameMessage(joinText("x2 2 ", record.str(), "\n3 2 ", record.str()));
+    EXPECT_EQ(namesAt(from), "");
+    EXPECT_EQ(namesAt(to), "Able Baker ");
+
+    const HeapString able = joinText(received.topUnitAt(to)->unit->id, " 1 1 900 0 0 16777216 ");
+    const HeapString baker = joinText(received.stackAt(to).unitAt(2)->unit->id);
+    frame.dispatchGameMessage(joinText("g2 2 3 ", baker, " 1 1 5 0 0 0 ", able, baker, " -1 ", baker,
+                                       " 1 1 5 0 0 0 0 0 -1 0 0 0 0 0 0 0 0 0"));
+    EXPECT_EQ(namesAt(from), "Baker Able ");
+    EXPECT_EQ(namesAt(to), "");
+    EXPECT_FALSE(received.stackAt(from).unitAt(2)->has(Status::Combined));
+    EXPECT_EQ(received.unitStandingTwice(), nullptr);
+    EXPECT_GT(sound.checked, 4);
 }
 
 }  // namespace

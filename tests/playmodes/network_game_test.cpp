@@ -125,6 +125,8 @@ TEST(NetworkGame, ThreeProcessesKeepOneBattleFromJoiningToLeaving) {
     ASSERT_TRUE(agree(all));
     EXPECT_EQ(mate.ask("battle"), saved);
 
+    // Every copy stayed sound after each message it took in, not only where the players compared them.
+    for (NetworkPlayer* player : all) EXPECT_GT(std::stoi(player->ask("checked")), 0) << player->ask("screen");
     mate.kill();
     ASSERT_TRUE(see({&opponent}, "Player 'Cy' has left the game"));
     ASSERT_TRUE(see({&host}, "Player 'Cy' has left the game\nYou are the Commander for your side"));

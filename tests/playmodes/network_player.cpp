@@ -13,6 +13,7 @@
 #include "game/app/game_app.h"
 #include "platform/profile.h"
 #include "playmodes/dialogs/player_views.h"
+#include "sound_after_each_message.h"
 #include "support/gui/modal_script.h"
 
 namespace dunmarch {
@@ -31,6 +32,7 @@ public:
     std::string carryOut(const std::string& order, const std::string& argument) {
         if (order == "screen") return screen();
         if (order == "battle") return sharedState();
+        if (order == "checked") return std::to_string(sound.checked);
         const std::map<std::string, std::function<void()>> actions{
             {"host", [&] { host(argument); }},
             {"oppose", [&] { join(/*sameSide=*/false, argument); }},
@@ -208,6 +210,7 @@ private:
     const std::string name = qgetenv(nameVariable).toStdString();
     const int port = qEnvironmentVariableIntValue(portVariable);
     ModalScript script;
+    SoundAfterEachMessage sound;
     GameApp game{quietStart()};
     MainFrame& frame = game.frame();
     GameState& battle = frame.gameState;

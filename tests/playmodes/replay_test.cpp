@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "sound_after_each_message.h"
 #include "support/gui/game_folder.h"
 #include "watched_frame.h"
 
@@ -40,6 +41,7 @@ protected:
 
     GameFolder folder;
     ModalScript script;
+    SoundAfterEachMessage sound;
 };
 
 class ReplayOf : public Replay, public testing::WithParamInterface<Game> {};
@@ -53,6 +55,7 @@ TEST_P(ReplayOf, AComputerPlayedBattleAgreesWithItAfterEveryPhase) {
     startWatching(viewer);
     viewer.watchReplay();
     expectSamePhases(played, viewer.phaseEnds);
+    EXPECT_GT(sound.checked, static_cast<int>(played.size()));
     EXPECT_THAT(script.texts(), testing::Not(testing::Contains("Error reading from replay file")));
     EXPECT_EQ(script.texts().back(), "End of Battle Replay");
 }

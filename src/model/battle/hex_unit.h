@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <iosfwd>
 #include <vector>
 
@@ -43,6 +44,14 @@ struct HexUnit {
     Side side() const { return has(Status::Captured) ? otherSide(unit->side()) : unit->side(); }
     /// Of the unit and all attached to it.
     int fullStrength() const;
+    /// Takes off the attached units that `drops` picks; the unit keeps no more strength than the rest can hold. True
+    /// when it took any.
+    bool dropParts(auto drops) {
+        if (std::erase_if(attached, drops) == 0) return false;
+        if (attached.empty()) clear(Status::Combined);
+        strength = std::min(strength, fullStrength());
+        return true;
+    }
 
     void turnClockwise() { facing = facing.clockwise(); }
     void turnCounterclockwise() { facing = facing.counterclockwise(); }

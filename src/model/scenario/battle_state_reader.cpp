@@ -98,6 +98,7 @@ private:
         // A unit stands in one place, and one without strength has been eliminated: the rules count on both, so such
         // a record is dropped.
         if (unit.strength < 1 || !unitsOnMap.insert(unit.unit).second) return true;
+        unit.dropParts([this](const OobUnit* part) { return !unitsOnMap.insert(part).second; });
         if (battle.hasRule(Rule::NoLowFuelEffects)) unit.clear(Status::LowFuel);
         battle.stacks[hex].append(std::move(unit));
         return true;

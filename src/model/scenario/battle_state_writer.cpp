@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "model/scenario/record_tag.h"
 #include "model/scenario_layer.h"
 
@@ -58,7 +60,25 @@ void writeObjectives(std::ostream& out, const HexGrid<ObjectiveCell>& objectives
 
 }  // namespace
 
+const OobUnit* ScenarioLayer::unitStandingTwice() const {
+    std::unordered_set<const OobUnit*> met;
+    for (HexCoord hex : occupiedHexes()) {
+        for (const HexUnit& unit : stacks[hex]) {
+            if (!met.insert(unit.unit).second) return unit.unit;
+            for (const OobUnit* part : unit.attached) {
+                if (!met.insert(part).second) return part;
+            }
+        }
+    }
+    return nullptr;
+}
+
 bool ScenarioLayer::writeState(std::ostream& out) const {
+    // Loading would keep one place of such a unit and drop the other without a word, so the battle is not written.
+    if (unitStandingTwice() != nullptr) {
+        out.setstate(std::ios::failbit);
+        return false;
+    }
     writeHeader(out);
 
     writeStacks(out, RecordTag::UnitOnMap, stacks);

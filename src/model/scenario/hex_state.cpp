@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <unordered_set>
 #include <utility>
 
 #include "model/base/value_limits.h"
@@ -25,7 +26,40 @@ void readStack(std::istream& in, UnitStack& stack, const OrderOfBattle& orderOfB
     }
 }
 
+using NamedUnits = std::unordered_set<const OobUnit*>;
+
+/// Names each unit of the stack, and its parts, for the first time, dropping what has been named before.
+void nameUnitsOf(UnitStack& stack, NamedUnits& named) {
+    for (auto unit = stack.begin(); unit != stack.end();) {
+        if (!named.insert(unit->unit).second) {
+            unit = stack.erase(unit);
+            continue;
+        }
+        unit->dropParts([&named](const OobUnit* part) { return !named.insert(part).second; });
+        ++unit;
+    }
+}
+
+/// Takes from the stack the named units, whole or as parts. True when it took any.
+bool takeNamedUnits(UnitStack& stack, const NamedUnits& named) {
+    const auto isNamed = [&named](const OobUnit* unit) { return named.contains(unit); };
+    bool took = stack.removeIf([&](const HexUnit& unit) { return isNamed(unit.unit); }) > 0;
+    for (HexUnit& unit : stack) took = unit.dropParts(isNamed) || took;
+    return took;
+}
+
 }  // namespace
+
+std::vector<HexCoord> ScenarioLayer::gatherUnitsInto(HexCoord hex) {
+    NamedUnits named;
+    nameUnitsOf(stacks[hex], named);
+    std::vector<HexCoord> takenFrom;
+    if (named.empty()) return takenFrom;
+    for (HexCoord other : occupiedHexes()) {
+        if (other != hex && takeNamedUnits(stacks[other], named)) takenFrom.push_back(other);
+    }
+    return takenFrom;
+}
 
 void ScenarioLayer::writeHexState(std::ostream& out, HexCoord hex) const {
     writeStack(out, stacks[hex]);

@@ -25,12 +25,20 @@ bool MessageDecoder::finish(const MessageReader& in) {
 bool MessageDecoder::applyHexRecord(MessageReader& in, HexCoord hex, bool takeSpotting) {
     if (!in) return false;
     const auto damageBefore = terrainDamage(battle, hex);
-    const bool atHotSpot = hex == frame.hotSpot();
-    // The hex gets new records of its units, so the player's selection follows the units, not their places.
-    const TrackedUnits selected(battle.stackAt(hex), atHotSpot ? frame.selectedPositions() : StackPositions{});
+    const HexCoord hotSpot = frame.hotSpot();
+    // The hexes get new records of their units, so the player's selection follows the units, not their places.
+    const HexCoord tracked = battle.map.contains(hotSpot) ? hotSpot : hex;
+    const TrackedUnits selected(battle.stackAt(tracked),
+                                tracked == hotSpot ? frame.selectedPositions() : StackPositions{});
     battle.readHexState(in.stream(), hex, takeSpotting);
+    // The records of one action may come in any order, and those of a move name its units in their new place before
+    // or after the old place is emptied: a unit stands where its latest record puts it.
+    const std::vector<HexCoord> takenFrom = battle.gatherUnitsInto(hex);
     if (terrainDamage(battle, hex) != damageBefore) frame.mapView->redrawAll();
-    if (atHotSpot) frame.refreshCurrentHex(selected);
+    for (HexCoord other : takenFrom) {
+        if (other != hotSpot) frame.mapView->redrawHex(other);
+    }
+    if (hex == hotSpot || std::ranges::find(takenFrom, hotSpot) != takenFrom.end()) frame.refreshCurrentHex(selected);
     return finish(in);
 }
 

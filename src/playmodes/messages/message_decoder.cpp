@@ -13,7 +13,12 @@ bool MessageDecoder::isAcceptable(std::string_view message) const {
 
 MessageDecoder::Result MessageDecoder::apply(std::string_view message) {
     if (!isAcceptable(message)) return Result::Done;
+    const Result result = applyMessage(message);
+    if (afterEachMessage) afterEachMessage(message, battle);
+    return result;
+}
 
+MessageDecoder::Result MessageDecoder::applyMessage(std::string_view message) {
     const std::string_view fields = message.substr(1);
     MessageReader in(fields, battle);
     const auto done = [](bool applied) { return applied ? Result::Done : Result::Failed; };

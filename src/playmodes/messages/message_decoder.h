@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "playmodes/main_frame_mode.h"
@@ -23,7 +24,12 @@ public:
 
     Result apply(std::string_view message);
 
+    /// Runs after each message that came to be applied, whatever became of it, with the battle as the message left it.
+    /// Lets a test check the battle between the messages of one action.
+    static inline std::function<void(std::string_view message, const GameState& battle)> afterEachMessage;
+
 private:
+    Result applyMessage(std::string_view message);
     bool isAcceptable(std::string_view message) const;
 
     // Those that return false stop a replay; the others skip a bad message.

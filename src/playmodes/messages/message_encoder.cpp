@@ -63,6 +63,8 @@ void MessageEncoder::sendStrategyDecisionTaken(int decision, int strategy) {
 }
 
 void MessageEncoder::sendFullBattle(Side localSide, PlayerId to) {
+    // Its writer refuses such a battle, and a battle without its text would leave the others with an empty one.
+    if (battle.unitStandingTwice() != nullptr) return;
     // The text holds every eliminated unit, so none may be sent again; those who do not get the text need them first.
     if (to != allPlayers) sendUnitListAppends();
     for (HexUnit& unit : battle.eliminatedUnits) unit.set(Status::EliminationSent);
