@@ -24,9 +24,7 @@ void grow(QImage& surface, QSize needed) {
 }  // namespace
 
 DirectDrawWindow::DirectDrawWindow(QWidget* parent, QSize surfaceSize)
-    : ScrollWindow(parent),
-      firstBackSurface(whiteSurface(surfaceSize.isEmpty() ? screen()->size() : surfaceSize)),
-      clipRegions{everywhere} {
+    : ScrollWindow(parent), firstBackSurface(whiteSurface(surfaceSize.isEmpty() ? screen()->size() : surfaceSize)) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
 }
@@ -55,21 +53,41 @@ void DirectDrawWindow::presentRect(const QRect& rect) {
 void DirectDrawWindow::blitAt(const QRect& destRect, const QImage& source, QPoint sourcePoint, BlitMode mode,
                               BackSurface target) {
     const QRect onSurface = destRect.translated(-scrollOffset());
-    for (const QRect& clip : currentClip()) blit(surface(target), onSurface, source, sourcePoint, mode, clip);
+    for (const QRect& clip : blitClip(target)) blit(surface(target), onSurface, source, sourcePoint, mode, clip);
 }
 
 void DirectDrawWindow::copyFirstToSecond(const QRect& rect) {
-    for (const QRect& clip : currentClip()) {
+    if (secondBackSurface.isNull()) return;
+    for (const QRect& clip : blitClip(BackSurface::Second)) {
         blit(secondBackSurface, rect, firstBackSurface, rect.topLeft(), BlitMode::Opaque, clip);
     }
 }
 
-void DirectDrawWindow::pushClipRegion(const QRegion& region) {
+void DirectDrawWindow::pushClipRegion(const QRegion& region, ClipSurfaces surfaces) {
     clipRegions.push_back(region.translated(-scrollOffset()) & currentClip());
+    applyClip(surfaces);
 }
 
-void DirectDrawWindow::popClipRegion() {
-    if (clipRegions.size() > 1) clipRegions.pop_back();
+void DirectDrawWindow::popClipRegion(ClipSurfaces surfaces) {
+    if (!clipRegions.empty()) clipRegions.pop_back();
+    applyClip(surfaces);
+}
+
+QRegion DirectDrawWindow::currentClip() const {
+    return clipRegions.empty() ? QRegion(everywhere) : clipRegions.back();
+}
+
+QRegion DirectDrawWindow::blitClip(BackSurface which) const {
+    const bool first = which == BackSurface::First || secondBackSurface.isNull();
+    return (first ? firstBlitClip : secondBlitClip).value_or(QRegion(everywhere));
+}
+
+void DirectDrawWindow::applyClip(ClipSurfaces surfaces) {
+    std::optional<QRegion> top;
+    if (!clipRegions.empty()) top = clipRegions.back();
+    // A window with one surface has no second one to clip.
+    if (!secondBackSurface.isNull()) secondBlitClip = top;
+    if (surfaces == ClipSurfaces::FirstToo) firstBlitClip = top;
 }
 
 void DirectDrawWindow::shiftBackSurfaces(QPoint distance) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <optional>
 #include <vector>
 
 #include "platform/drawing/blit.h"
@@ -12,6 +13,10 @@ namespace dunmarch {
 
 /// In a window with one back surface both name that one.
 enum class BackSurface { First, Second };
+
+/// The surfaces whose blits a change of the clip reaches: the second always, and the first only when it is named; else
+/// the first keeps the clip that it had.
+enum class ClipSurfaces { Second, FirstToo };
 
 /// A scrolling window that is drawn off screen and then presented. It has one back surface, or two, of which the second
 /// is shown.
@@ -43,9 +48,12 @@ public:
     /// `rect` is in back-surface coordinates. The clip applies.
     void copyFirstToSecond(const QRect& rect);
 
-    /// Narrows the clip of both surfaces to a region or rectangle in content coordinates. See also `ScopedClip`.
-    void pushClipRegion(const QRegion& region);
-    void popClipRegion();
+    /// Narrows the clip to a region or rectangle in content coordinates, and applies the narrower clip to the blits
+    /// of `surfaces`. Contexts made later use it on either surface. See also `ScopedClip`.
+    void pushClipRegion(const QRegion& region, ClipSurfaces surfaces = ClipSurfaces::FirstToo);
+    /// Goes back to the clip before the last push, and applies it to the blits of `surfaces`; once none is left they
+    /// are no longer clipped. On an empty stack it only clears their clips again.
+    void popClipRegion(ClipSurfaces surfaces = ClipSurfaces::FirstToo);
 
 protected:
     /// These move the surfaces' pixels. A subclass that draws the exposed strip calls them first.
@@ -65,26 +73,37 @@ private:
     friend class SurfaceDC;
 
     QImage& surface(BackSurface which);
-    const QRegion& currentClip() const { return clipRegions.back(); }
+    /// The top of the stack, which contexts use.
+    QRegion currentClip() const;
+    /// The clip last applied to a surface's blits.
+    QRegion blitClip(BackSurface which) const;
+    void applyClip(ClipSurfaces surfaces);
     void shiftBackSurfaces(QPoint distance);
     void growBackSurfaces();
 
     QImage firstBackSurface;
     QImage secondBackSurface;
-    /// In back-surface coordinates. The bottom one, which is never popped, allows everything.
+    /// In back-surface coordinates, each within the one below it. Empty: nothing is clipped.
     std::vector<QRegion> clipRegions;
+    /// Nothing while a surface's blits are not clipped.
+    std::optional<QRegion> firstBlitClip;
+    std::optional<QRegion> secondBlitClip;
 };
 
 /// Narrows a window's clip for as long as it lives.
 class ScopedClip {
 public:
-    ScopedClip(DirectDrawWindow& window, const QRegion& region) : window(window) { window.pushClipRegion(region); }
+    ScopedClip(DirectDrawWindow& window, const QRegion& region, ClipSurfaces surfaces = ClipSurfaces::FirstToo)
+        : window(window), surfaces(surfaces) {
+        window.pushClipRegion(region, surfaces);
+    }
     ScopedClip(const ScopedClip&) = delete;
     ScopedClip& operator=(const ScopedClip&) = delete;
-    ~ScopedClip() { window.popClipRegion(); }
+    ~ScopedClip() { window.popClipRegion(surfaces); }
 
 private:
     DirectDrawWindow& window;
+    ClipSurfaces surfaces;
 };
 
 /// Draws on a back surface in content coordinates, within the clip that was current when it was made. Blits, presents

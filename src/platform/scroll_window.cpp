@@ -22,6 +22,7 @@ ScrollWindow::ScrollWindow(QWidget* parent)
     vertical.bar->setRange(0, 0);
 
     autoScrollTimer.setInterval(autoScrollMilliseconds);
+    autoScrollTimer.setTimerType(Qt::PreciseTimer);
     autoScrollTimer.callOnTimeout([this] { autoScrollAtEdge(QCursor::pos(), screen()->virtualGeometry()); });
 }
 

@@ -213,8 +213,9 @@ void feedBitmapFallback(const std::string& bytes) {
 }
 
 void feedWave(const std::string& bytes) {
-    auto wave = WaveFile::open(std::make_unique<std::istringstream>(bytes));
-    while (wave && wave->read()) {
+    WaveFile wave;
+    wave.open(std::make_unique<std::istringstream>(bytes));
+    while (wave.readFrame()) {
     }
 }
 

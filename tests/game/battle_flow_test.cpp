@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "frame_fixture.h"
 #include "game/file/file_preview.h"
 #include "game/info/victory_dialog.h"
+#include "platform/little_endian.h"
 #include "platform/profile.h"
 #include "shell/menus/main_menu.h"
 
@@ -65,6 +67,37 @@ TEST_F(BattleFlow, TheWindowsOwnLoopPlaysAPhasedBattleToTheVictoryDialog) {
     EXPECT_NE(battle.lossTallies, LossTallies{});
     EXPECT_THAT(script.texts(), Contains("Time limit reached in scenario"));
     EXPECT_EQ(script.names().back(), "VictoryDialog");
+}
+
+/// Mono, 8 bits, 1,000 samples a second.
+std::string silentWave(int seconds) {
+    std::ostringstream out;
+    const std::uint32_t samples = seconds * 1'000;
+    out << "RIFF";
+    writeLittleEndian(out, 36 + samples);
+    out << "WAVEfmt ";
+    for (std::uint32_t field : {16U, 1U | 1U << 16, 1'000U, 1'000U, 1U | 8U << 16}) writeLittleEndian(out, field);
+    writeLittleEndian(out << "data", samples);
+    return out.str() + std::string(samples, '\x80');
+}
+
+TEST_F(BattleFlow, TheVictoryPictureStaysForItsSoundWhenTheVictoryDialogCloses) {
+    for (const char* sound : {"Media/avictory.wav", "Media/nvictory.wav", "Media/xvictory.wav"}) {
+        std::filesystem::remove(sound);
+        folder.write(sound, silentWave(60));
+    }
+    open(BattleBuilder{}.turn(1, 1));
+    frame.options.autoSave = false;
+    frame.options.soundEffects = true;
+    QPointer<QDialog> picture;
+    script.answer("VictoryDialog", [&](QDialog&) { picture = frame.findChild<QDialog*>("SoundPictureDialog"); })
+        .acceptOthers();
+    for (int phase = 0; phase < 20 && !frame.pbemControlEnded; ++phase) run(Command::NextTurn);
+
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->isVisible());
+    QTest::keyClick(picture, Qt::Key_Escape);
+    EXPECT_TRUE(picture->isHidden());
 }
 
 TEST_F(BattleFlow, ADamagedFileLeavesAnEmptyBattleThatCannotOverwriteIt) {

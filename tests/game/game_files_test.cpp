@@ -32,7 +32,8 @@ std::vector<std::string> unreadablePictures(const std::vector<std::string>& name
 std::vector<std::string> unreadableSounds(const std::vector<std::string>& names) {
     std::vector<std::string> unreadable;
     for (const std::string& name : names) {
-        if (!WaveFile::open(std::make_unique<std::ifstream>(openDataFile(name)))) unreadable.push_back(name);
+        WaveFile file;
+        if (file.open(name) != WaveResult::Success || !file.format().isPlayable()) unreadable.push_back(name);
     }
     return unreadable;
 }

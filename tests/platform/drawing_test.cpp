@@ -232,6 +232,33 @@ TEST(DirectDrawWindow, BlitsInContentCoordinatesWithinNestedClips) {
     EXPECT_EQ(fill('d'), "dddddd");
 }
 
+TEST(DirectDrawWindow, TheFirstSurfaceKeepsItsBlitClipUnlessAClipNamesItToo) {
+    DirectDrawWindow window(nullptr, {6, 1});
+    window.createSecondBackSurface();
+    // Fills both surfaces, by blits and by contexts, and shows the first, a slash, the second.
+    const auto fill = [&](char shade) {
+        const QImage stripe = pictureOf({std::string(3, shade)});
+        for (BackSurface which : {BackSurface::First, BackSurface::Second}) {
+            window.blitAt({0, 0, 3, 1}, stripe, {}, BlitMode::Opaque, which);
+            SurfaceDC(window, which).fillRect(3, 0, 3, 1, QColor(0, 0, shade));
+        }
+        return rowsOf(window.backSurface(BackSurface::First))[0] + "/" +
+               rowsOf(window.backSurface(BackSurface::Second))[0];
+    };
+    using enum ClipSurfaces;
+    window.pushClipRegion(QRect(1, 0, 4, 1), Second);
+    EXPECT_EQ(fill('a'), "aaaaa./.aaaa.");
+    window.pushClipRegion(QRegion(0, 0, 4, 1) - QRegion(1, 0, 1, 1), FirstToo);
+    EXPECT_EQ(fill('b'), "aabba./.abba.");
+    window.popClipRegion(Second);
+    EXPECT_EQ(fill('c'), "aaccc./.cccc.");
+    window.popClipRegion(Second);
+    EXPECT_EQ(fill('d'), "aadddd/dddddd");
+    // Once the stack is empty, a pop only clears the clips again.
+    window.popClipRegion(FirstToo);
+    EXPECT_EQ(fill('e'), "eeeeee/eeeeee");
+}
+
 TEST(BitmapSurface, IsOpaqueUntilKeyedAndHarmlessWhenItsFileIsBad) {
     const ScratchFolder folder;
     folder.write("Map/cut.bmp", BitmapFile{.height = 2}.bytes());

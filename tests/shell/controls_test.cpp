@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "shell/controls/organization_tree.h"
+#include "shell/dialogs/phase_dialog.h"
 #include "shell/dialogs/report_dialog.h"
 #include "shell/dialogs/rule_dialog.h"
 #include "support/battle_builder.h"
@@ -66,6 +67,30 @@ TEST(ReportDialog, StopKeepsASelfClosingBoxOpen) {
     EXPECT_TRUE(box.isVisible());
     box.accept();
     EXPECT_FALSE(box.isVisible());
+}
+
+TEST(PhaseDialog, AReportThatComesWhileOneIsOpenEndsItWithOkAndGetsItsOwnAnswer) {
+    const auto battle = BattleBuilder{}.build();
+    PhaseDialog dialog(nullptr, battle);
+    ModalScript script;
+    std::optional<bool> second;
+    // Run from within the first showing's loop, as a message or the turn timer would be.
+    script.watch("PhaseDialog", [&](QDialog&) {
+        dialog.setReport("Second", "Lost contact at (3, 14)\n");
+        second = dialog.showReport();
+    });
+    script.cancel("PhaseDialog", [&](QDialog& shown) {
+        EXPECT_EQ(shown.windowTitle(), "Second");
+        EXPECT_EQ(child<QListWidget>(shown, "reports").item(0)->text(), "Lost contact at (3, 14)");
+    });
+
+    dialog.setReport("First", "");
+    EXPECT_TRUE(dialog.showReport());
+    EXPECT_EQ(second, false);
+    EXPECT_FALSE(dialog.isVisible());
+
+    script.answer("PhaseDialog");
+    EXPECT_TRUE(dialog.showReport());
 }
 
 }  // namespace

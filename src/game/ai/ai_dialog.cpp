@@ -20,6 +20,7 @@ AIDialog::AIDialog(QWidget* parent)
     okButton()->setText("&Step");
     runButton = addButton("run", "&Run", {this, &AIDialog::onRunPause});
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     timer.callOnTimeout([this] { onTimer(); });
     connect(findChild<QPushButton*>("help"), &QPushButton::clicked, &timer, &QTimer::stop);
 }

@@ -187,7 +187,6 @@ void MainFrameTurn::endBattle() {
         showVictoryScreen();
     }
     showVictoryDialog();
-    if (victoryScreen) victoryScreen->hide();
     endEmailTurn();
 }
 

@@ -19,6 +19,7 @@ JumpDialog::JumpDialog(QWidget* parent, MapViewOverview& mapView)
     setFixedSize(sizeForMap(mapView.map.size()));
     setCursor(Qt::CrossCursor);
     connect(&refreshTimer, &QTimer::timeout, this, [this] { update(); });
+    refreshTimer.setTimerType(Qt::PreciseTimer);
     refreshTimer.start(refreshPeriod);
 }
 

@@ -37,6 +37,7 @@ MapViewTerrain::MapViewTerrain(const HexMap& map, QWidget* parent)
 
     createSecondBackSurface();
     connect(&blinkTimer, &QTimer::timeout, this, &MapViewTerrain::blink);
+    blinkTimer.setTimerType(Qt::PreciseTimer);
     blinkTimer.start(blinkPeriod);
 }
 

@@ -126,7 +126,7 @@ void SoundPictureDialog::showEvent(QShowEvent* /*event*/) {
 
     if (!soundPath.empty()) voiceId = soundWindow->play(soundPath, {this, &QDialog::reject});
     const bool timesOut = soundPath.empty() || (voiceId == 0 && timesOutWhenSoundFails());
-    if (timesOut && delay != 0) QTimer::singleShot(delay, this, &QDialog::reject);
+    if (timesOut && delay != 0) QTimer::singleShot(delay, Qt::PreciseTimer, this, &QDialog::reject);
 }
 
 void SoundPictureDialog::paintEvent(QPaintEvent* /*event*/) {

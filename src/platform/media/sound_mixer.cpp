@@ -21,7 +21,7 @@ std::optional<StereoFrame> SoundMixer::SoundVoice::next() {
     const StereoFrame frame{between(behind->left, goal.left), between(behind->right, goal.right)};
 
     for (phase += waveFile.format().samplesPerSecond; phase >= framesPerSecond; phase -= framesPerSecond) {
-        behind = std::exchange(ahead, waveFile.read());
+        behind = std::exchange(ahead, waveFile.readFrame());
     }
     return frame;
 }
@@ -49,14 +49,14 @@ std::vector<StereoFrame> SoundMixer::mix(int frameCount) {
     return stream;
 }
 
-std::vector<int> SoundMixer::takeFinished(int framesQueued) {
-    std::vector<int> ids;
+std::vector<FinishedVoice> SoundMixer::takeFinished(int framesQueued) {
+    std::vector<FinishedVoice> finished;
     voices.remove_if([&](const SoundVoice& voice) {
-        const bool finished = !voice.behind && voice.endFrame <= framesMixed - framesQueued;
-        if (finished) ids.push_back(voice.id);
-        return finished;
+        const bool heard = !voice.behind && voice.endFrame <= framesMixed - framesQueued;
+        if (heard) finished.push_back({voice.id, voice.waveFile.readFailure()});
+        return heard;
     });
-    return ids;
+    return finished;
 }
 
 }  // namespace dunmarch

@@ -5,8 +5,8 @@
 #include <QMediaDevices>
 #include <QTimer>
 
-#include "model/base/data_file.h"
 #include "platform/media/sound_mixer.h"
+#include "platform/message_box.h"
 
 namespace dunmarch {
 namespace {
@@ -30,7 +30,7 @@ QAudioFormat primaryFormat() {
 /// Keeps the device's buffer filled for as long as any voice plays.
 class SoundWindow::Service {
 public:
-    explicit Service(CallbackWith<int> onFinished) : onFinished(std::move(onFinished)) {
+    explicit Service(CallbackWith<FinishedVoice> onFinished) : onFinished(std::move(onFinished)) {
         timer.setInterval(serviceMilliseconds);
         timer.callOnTimeout([this] { servicePass(); });
     }
@@ -72,7 +72,7 @@ private:
 
         // Behind the sink's buffer lies the sound server's, so a second buffer of silence follows the last sample.
         const int framesQueued = output != nullptr ? 2 * static_cast<int>(sink->bufferSize()) / frameBytes : 0;
-        for (int id : mixer.takeFinished(framesQueued)) onFinished(id);
+        for (const FinishedVoice& voice : mixer.takeFinished(framesQueued)) onFinished(voice);
         if (mixer.idle()) {
             timer.stop();
             closeDevice();
@@ -86,7 +86,7 @@ private:
         sinceLastMix.restart();
     }
 
-    CallbackWith<int> onFinished;
+    CallbackWith<FinishedVoice> onFinished;
     SoundMixer mixer;
     QTimer timer;
     QElapsedTimer sinceLastMix;
@@ -99,18 +99,19 @@ SoundWindow::SoundWindow() = default;
 SoundWindow::~SoundWindow() = default;
 
 int SoundWindow::play(std::string_view path, Callback completion) {
-    auto file = WaveFile::open(std::make_unique<std::ifstream>(openDataFile(path)));
-    if (!file) return 0;
+    WaveFile file;
+    if (file.open(path) != WaveResult::Success || !file.format().isPlayable()) return 0;
 
     if (!service) {
-        service = std::make_unique<WorkerThread<Service>>([this](int id) {
+        // The box of a failed read is shown from here too: a window must never be opened from the service's thread.
+        service = std::make_unique<WorkerThread<Service>>([this](const FinishedVoice& voice) {
             QMetaObject::invokeMethod(
-                this, [this, id] { complete(id); }, Qt::QueuedConnection);
+                this, [this, voice] { complete(voice); }, Qt::QueuedConnection);
         });
     }
     const int id = nextVoiceId++;
     completions[id] = std::move(completion);
-    service->post([id, file = std::make_shared<WaveFile>(std::move(*file)),
+    service->post([id, file = std::make_shared<WaveFile>(std::move(file)),
                    device = QMediaDevices::defaultAudioOutput()](Service& service) {
         service.start(id, std::move(*file), device);
     });
@@ -123,8 +124,9 @@ bool SoundWindow::stop(int id) {
     return true;
 }
 
-void SoundWindow::complete(int id) {
-    if (const auto voice = completions.extract(id)) voice.mapped()();
+void SoundWindow::complete(const FinishedVoice& voice) {
+    if (voice.result != WaveResult::Success) showMessage(nullptr, "Error reading from wave file");
+    if (const auto completion = completions.extract(voice.id)) completion.mapped()();
 }
 
 }  // namespace dunmarch

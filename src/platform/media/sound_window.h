@@ -10,6 +10,8 @@
 
 namespace dunmarch {
 
+struct FinishedVoice;
+
 /// Plays any number of `.wav` files at once. A thread of its own feeds the device, so sounds go on while the program
 /// is busy. Without a device they are silent, but take their time and complete all the same.
 class SoundWindow : public QObject {
@@ -19,7 +21,8 @@ public:
     ~SoundWindow() override;
 
     /// Starts a voice on a data file and returns its id, or 0 when the file is missing or unplayable. `completion` is
-    /// called from the event loop once the last sample has played.
+    /// called from the event loop once the last sample has played. A file that ends before its announced data ends its
+    /// voice there, with a box that says so before the completion.
     int play(std::string_view path, Callback completion = {});
     /// Ends a voice without its completion. False when it has already ended, or for 0.
     bool stop(int id);
@@ -27,7 +30,7 @@ public:
 private:
     class Service;
 
-    void complete(int id);
+    void complete(const FinishedVoice& voice);
 
     /// Started by the first sound.
     std::unique_ptr<WorkerThread<Service>> service;

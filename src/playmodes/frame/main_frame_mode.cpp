@@ -25,7 +25,7 @@ MainFrameMode::MainFrameMode()
     multiDialog->onSwitch = {this, &MainFrameMode::switchPlayerSide};
 
     for (QTimer* timer : {&replayTimer, &receiveTimer, &turnTimer}) timer->setSingleShot(true);
-    turnTimer.setTimerType(Qt::PreciseTimer);
+    for (QTimer* timer : {&replayTimer, &turnTimer}) timer->setTimerType(Qt::PreciseTimer);
     turnTimer.setParent(this);
     turnTimer.setObjectName("turnTimer");
     replayTimer.callOnTimeout([this] { replayStep(); });

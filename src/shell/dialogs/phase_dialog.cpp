@@ -1,6 +1,9 @@
 #include "shell/dialogs/phase_dialog.h"
 
+#include <QPointer>
+
 #include "platform/drawing/pens_and_fonts.h"
+#include "platform/pause.h"
 #include "shell/frame/report_text.h"
 
 namespace dunmarch {
@@ -34,13 +37,37 @@ void PhaseDialog::setReport(std::string_view title, std::string_view reportText)
     if (reportText.empty()) list->addLine("*** No changes in command ***");
 }
 
+void PhaseDialog::endOpenShowing() {
+    if (showing != nullptr) accept();
+}
+
 bool PhaseDialog::showReport() {
+    endOpenShowing();
     picture->setPixmap(phasePicture());
     list->selectRow(-1);
     okButton()->setFocus();
-    // A dialog cannot be run from within its own loop. One that is still open now shows the newer report, and the
-    // caller that waits for it gets the answer.
-    return !isVisible() && runModal();
+
+    // QDialog::exec refuses to run while an earlier run has not returned yet, so each showing has a loop of its own.
+    const QPointer<PhaseDialog> alive(this);
+    Showing shown;
+    showing = &shown;
+    connect(this, &QObject::destroyed, &shown.loop, &QEventLoop::quit);
+    setAttribute(Qt::WA_ShowModal);
+    show();
+    shown.loop.exec(QEventLoop::DialogExec);
+    if (!alive) return false;
+
+    updateWindows();
+    repaintUncovered(frameGeometry());
+    return shown.accepted;
+}
+
+void PhaseDialog::setVisible(bool visible) {
+    Dialog::setVisible(visible);
+    if (visible || showing == nullptr) return;
+    showing->accepted = result() == Accepted;
+    showing->loop.quit();
+    showing = nullptr;
 }
 
 QPixmap PhaseDialog::phasePicture() const {

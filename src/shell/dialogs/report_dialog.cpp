@@ -17,6 +17,7 @@ ReportOKDialog::ReportOKDialog(QWidget* parent, Kind kind)
     edit->setFixedSize(520, 190);
     setAttribute(Qt::WA_ShowWithoutActivating, kind == Kind::Modeless);
     closeTimer.setSingleShot(true);
+    closeTimer.setTimerType(Qt::PreciseTimer);
     closeTimer.callOnTimeout([this] { done(Accepted); });
 }
 

@@ -40,6 +40,7 @@ void MainFrameBase::popReportDelay() {
 bool MainFrameBase::showCommandReport(const HeapString& report, Side side) {
     if (continuousMode || gameState.sidePlaysUnderFog(side)) return true;
 
+    phaseDialog->endOpenShowing();
     phaseDialog->setReport(joinText(sideName(side), " Command Report"), report);
     const bool accepted = !minimized && phaseDialog->showReport();
     infoPanel->refresh();
