@@ -25,6 +25,7 @@ protected:
     bool onNewDocument() override;
     bool readDocument(std::istream& in) override { return readBattle(in); }
     bool writeDocument(std::ostream& out) override { return writeBattle(out); }
+    HeapString writeRefusal() const override;
     FileDialogSpec getOpenSpec() override;
     FileDialogSpec getSaveSpec() override;
 

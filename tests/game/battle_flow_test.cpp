@@ -60,6 +60,20 @@ TEST_F(BattleFlow, TheComputerRepliesAndTheBattleIsSavedAndOpenedAgain) {
     EXPECT_TRUE(battle.sidePlaysUnderFog(1));
 }
 
+TEST_F(BattleFlow, ABattleWithAUnitInTwoPlacesIsNotSavedAndTheBoxSaysWhy) {
+    open(BattleBuilder{}.unit({2, 2}, infantry()));
+    battle.stacks[{4, 4}].push(battle.stackAt({2, 2}).top());
+    frame.changed = true;
+
+    script.chooseFile("twice.btl").answerBox();
+    run(Command::FileSave);
+    EXPECT_THAT(script.texts(),
+                ElementsAre(joinText("The battle is unsound and was not saved: ",
+                                     battle.stackAt({2, 2}).top().unit->name, " stands in two places.")));
+    EXPECT_TRUE(frame.changed);
+    EXPECT_FALSE(std::filesystem::exists("twice.btl"));
+}
+
 TEST_F(BattleFlow, TheWindowsOwnLoopPlaysAPhasedBattleToTheVictoryDialog) {
     start("01_Orchard_Road.scn", "first1", Rule::ManualDefensiveFire);
     playUntil([&] { return frame.pbemControlEnded; });

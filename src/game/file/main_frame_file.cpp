@@ -265,6 +265,13 @@ bool MainFrameFile::readBattle(std::istream& in) {
     return read;
 }
 
+HeapString MainFrameFile::writeRefusal() const {
+    // Reading it back would keep one place of the unit and lose the other.
+    const OobUnit* twice = gameState.unitStandingTwice();
+    if (twice == nullptr) return {};
+    return joinText("The battle is unsound and was not saved: ", twice->name, " stands in two places.");
+}
+
 bool MainFrameFile::writeBattle(std::ostream& out) {
     if (isPbemOrHotSeat()) return writePbemFile(out);
     const WaitCursor hourglass;

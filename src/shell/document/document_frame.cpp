@@ -72,6 +72,10 @@ bool DocumentFrame::readFile(const HeapString& file) {
 
 bool DocumentFrame::writeFile() {
     const auto report = [this](std::string_view text) { showWarning(this, text, "File Write Error"); };
+    if (const HeapString refusal = writeRefusal(); !refusal.empty()) {
+        report(refusal);
+        return false;
+    }
     switch (writeFileSafely(path, [this](std::ostream& out) { return writeDocument(out); })) {
         case WriteResult::Written:
             changed = false;

@@ -43,6 +43,8 @@ protected:
     virtual bool onNewDocument() = 0;
     virtual bool readDocument(std::istream& /*in*/) { return true; }
     virtual bool writeDocument(std::ostream& /*out*/) { return true; }
+    /// Why the document must not be written as it stands; empty when it may.
+    virtual HeapString writeRefusal() const { return {}; }
     /// The document is safely on the disk.
     virtual void onFileWritten() {}
     virtual FileDialogSpec getOpenSpec() { return {}; }
