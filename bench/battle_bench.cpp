@@ -123,6 +123,8 @@ int run(const Options& options) {
     replaceWallClock([seed = options.seed] { return seed; });
     reseedRandom(options.seed);
     GameState battle;
+    // As the game plays.
+    battle.reactionBase = GameState::gameReactionBase;
 
     const auto loadStart = Clock::now();
     if (!load(battle, options)) return fail(exitFailure, "cannot read " + options.battleFile);

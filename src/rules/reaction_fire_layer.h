@@ -31,9 +31,13 @@ public:
     /// After the last shot: a unit fires once at each mission.
     void clearAaFiredMarks(HexCoord hex);
 
+    /// What the game sets `reactionBase` to when it starts.
+    static constexpr double gameReactionBase = 1.5;
+
     Reaction reaction;
-    /// The chance of a first shot is this, over the distance plus one.
-    double reactionBase = 1.5;
+    /// The chance of a first shot is this, over the distance plus one. A battle is built with 1.0, and the game
+    /// raises it to `gameReactionBase`; battle files do not hold it.
+    double reactionBase = 1.0;
 
 private:
     bool canReact(const HexUnit& unit, HexCoord from, bool afterMovement) const;

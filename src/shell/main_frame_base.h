@@ -209,6 +209,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    /// What the panel's selection means for the map: the selected units, the highlights, the shading and the
+    /// coordinates of the current hex. It does nothing while `panelListenerEnabled` is off.
+    void onPanelSelectionChanged();
 
 private:
     enum class SoundKind { Weapon, Mine, Assault, Background };
@@ -223,7 +226,6 @@ private:
     void saveOptions();
 
     void scrollToHex(HexCoord hex, ScrollGoal goal);
-    void onPanelSelectionChanged();
     void showShadeFromSelection(bool (*qualifies)(const HexUnit&));
     void onPhaseReportHexChosen(HexCoord hex);
 

@@ -125,6 +125,7 @@ TEST(FollowUp, TheDefendersFireAtAnAssaultBeforeItGoesIn) {
                       .spotted({4, 3}, 0)
                       .spotted({4, 4}, 1)
                       .build<GameState>();
+    battle.reactionBase = GameState::gameReactionBase;
     EventLog log;
     {
         const ScriptedDraws alwaysDown{0.55};

@@ -58,6 +58,8 @@ TEST_F(BattleFlow, TheComputerRepliesAndTheBattleIsSavedAndOpenedAgain) {
     run(Command::FileOpen);
     EXPECT_EQ(battleText(), played);
     EXPECT_TRUE(battle.sidePlaysUnderFog(1));
+    // The game's chance of reaction fire is not the file's, nor a fresh battle's.
+    EXPECT_EQ(battle.reactionBase, GameState::gameReactionBase);
 }
 
 TEST_F(BattleFlow, ABattleWithAUnitInTwoPlacesIsNotSavedAndTheBoxSaysWhy) {

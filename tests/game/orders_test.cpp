@@ -1,6 +1,10 @@
+#include <QLabel>
+#include <fstream>
+
 #include "frame_fixture.h"
 #include "platform/controls.h"
 #include "playmodes/messages/message_encoder.h"
+#include "playmodes/messages/replay_file.h"
 
 namespace dunmarch {
 namespace {
@@ -92,6 +96,21 @@ TEST_F(Orders, AStackMovesByDragAndKeyAndThenFires) {
     EXPECT_TRUE(unitAt(enemy).has(Status::UnderFire)) << status();
 }
 
+TEST_F(Orders, AfterADragTheShadingAndTheCoordinatesAreOfTheHexReached) {
+    open(BattleBuilder{}.unit({4, 7}, armor().speed(30)));
+    const auto coordinates = [&] { return child<QLabel>(*frame.statusBar, "coordinates").text().toStdString(); };
+    selectStack({4, 7});
+    dragTo({4, 5});
+    EXPECT_EQ(coordinates(), "(4, 5)");
+
+    run(Command::ShadeReachableHexes);
+    ASSERT_EQ(frame.pathHexes.at(0).hex, HexCoord(4, 5));
+    dragTo({4, 3});
+    ASSERT_EQ(battle.stackSize({4, 3}), 1) << status();
+    EXPECT_EQ(frame.pathHexes.at(0).hex, HexCoord(4, 3));
+    EXPECT_EQ(coordinates(), "(4, 3)");
+}
+
 TEST_F(Orders, UndoTakesBackAWholePathButNeverAnAssault) {
     open(BattleBuilder{}.unit(enemy, harmless().strength(1)).spotted(enemy, 0).unit({4, 7}, armor().speed(30)));
     selectStack({4, 7});
@@ -130,6 +149,18 @@ TEST_F(Orders, ADragThatCommitsNobodyLeavesNoAssault) {
     selectStack(home);
     script.answerBox();
     dragTo(enemy);
+    EXPECT_EQ(battle.defendingHex(), noHex);
+}
+
+TEST_F(Orders, AnAssaultByRightClickWithNobodySelectedShowsItsEmptyStatus) {
+    open(contact().unit(home, infantry()));
+    clickHex(home);
+    ASSERT_TRUE(frame.selectedPositions().empty());
+    script.answerBox();
+    rightClick(enemy);
+    ASSERT_EQ(script.shown().size(), 1U);
+    EXPECT_EQ(script.shown().front().caption, "Assault Status");
+    EXPECT_EQ(script.shown().front().text, "");
     EXPECT_EQ(battle.defendingHex(), noHex);
 }
 
@@ -408,6 +439,40 @@ TEST_F(Orders, BridgeDamageFallsToTheChosenEngineerThoughATeamMatesMoveUnderTheD
     ASSERT_EQ(unitAt(home, 1).unit->name, "Chosen");
     EXPECT_GT(unitAt(home, 1).movementUsed, 0) << status();
     EXPECT_EQ(unitAt(home, 2).movementUsed, 0);
+}
+
+TEST_F(Orders, ALandingThatLosesEveryUnitStillSendsWhatItsStrikeDid) {
+    const HexCoord beach{6, 4};
+    const HexCoord inland{6, 3};
+    open(BattleBuilder{}
+             .terrain(beach, Terrain::Water)
+             .unit(beach, harmless().name("Pickets"))
+             .unit(inland, harmless().name("Reserve"))
+             .unit(home, infantry().name("Paras")));
+    ReinforcementGroup group{.strikeRadius = 2, .placementFlags = PlacementFlag::Para, .entryHex = beach};
+    group.units.append(unitAt(home));
+    battle.stacks[home].clear();
+    battle.placementList().append(std::move(group));
+
+    script.chooseFile("landing.btr");
+    run(Command::RecordBattle);
+    frame.changed = false;
+    script.answer("ArrivedDialog", choose("groups", 0));
+    run(Command::Arrived);
+    run(Command::RecordBattle);
+
+    ASSERT_FALSE(battle.isOccupied(beach)) << "the paras drowned";
+    EXPECT_TRUE(battle.placementList().empty());
+    EXPECT_TRUE(unitAt(inland).has(Status::Broken));
+    EXPECT_TRUE(frame.changed);
+    std::ifstream recording("landing.btr", std::ios::binary);
+    std::vector<std::string> sentHexes;
+    while (const auto record = readReplayRecord(recording)) {
+        if (record->starts_with(static_cast<char>(GameMessageKind::HexMarkedUpdate))) {
+            sentHexes.push_back(record->substr(1, record->find(' ', record->find(' ') + 1) - 1));
+        }
+    }
+    EXPECT_THAT(sentHexes, ElementsAre("6 3", "6 4"));
 }
 
 }  // namespace

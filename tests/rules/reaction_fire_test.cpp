@@ -3,8 +3,18 @@
 namespace dunmarch::firing_range {
 namespace {
 
+TEST(ReactionFire, ABattleIsBuiltWithALowerChanceThanTheGamePlaysWith) {
+    const ScriptedDraws draws{0.6};
+    auto built = start(duel(infantry()));
+    EXPECT_FALSE(built.opportunityFire(home, true)) << "1.0 / 2 from the next hex";
+    auto played = start(duel(infantry()));
+    played.reactionBase = ReactionFireLayer::gameReactionBase;
+    EXPECT_TRUE(played.opportunityFire(home, true)) << "1.5 / 2 from the next hex";
+}
+
 TEST(ReactionFire, EachShotInARowIsLessLikely) {
     auto battle = start(duel(infantry()));
+    battle.reactionBase = ReactionFireLayer::gameReactionBase;
     // The chances from the next hex are 0.75, 0.375 and 0.25.
     ScriptedDraws draws{0.3};
     for (int shot = 1; shot <= 2; ++shot) {
@@ -22,6 +32,7 @@ TEST(ReactionFire, EachShotInARowIsLessLikely) {
 
 TEST(ReactionFire, EmptyingAHexDoesNotWeakenTheNextSequence) {
     auto battle = start(duel(infantry().strength(5)).unit(flank, infantry()));
+    battle.reactionBase = ReactionFireLayer::gameReactionBase;
     ScriptedDraws draws{0.7};
     ASSERT_TRUE(battle.opportunityFire(home, true));
     battle.fireReport();

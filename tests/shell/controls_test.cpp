@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "shell/controls/organization_tree.h"
+#include "shell/controls/unit_list_box.h"
 #include "shell/dialogs/phase_dialog.h"
 #include "shell/dialogs/report_dialog.h"
 #include "shell/dialogs/rule_dialog.h"
@@ -34,6 +35,25 @@ TEST(OrganizationTree, ShowsOnlyTheOrganizationsOfTheSidesThatAreNotHidden) {
     tree.removeItem(corps);
     EXPECT_EQ(nation->childCount(), 0);
     EXPECT_EQ(tree.entryOf(nation), nullptr);
+}
+
+TEST(HexUnitListBox, RowsNameTheStackFromTheTopAndRowMinusOneTheLastUnit) {
+    const auto battle =
+        BattleBuilder{}.unit({2, 2}, infantry().name("Top")).unit({2, 2}, infantry().name("Bottom")).build();
+    HexUnitListBox list(battle);
+    const auto nameAt = [&](int row) -> std::string {
+        const HexUnit* unit = list.unitAt(row);
+        return unit != nullptr ? std::string(unit->unit->name) : "none";
+    };
+    EXPECT_EQ(nameAt(0), "none") << "before the list has a hex";
+    list.hex = {2, 2};
+    EXPECT_EQ(nameAt(0), "Top");
+    EXPECT_EQ(nameAt(1), "Bottom");
+    EXPECT_EQ(nameAt(-1), "Bottom");
+    EXPECT_EQ(nameAt(2), "none");
+    EXPECT_EQ(nameAt(-2), "none");
+    list.hex = {3, 3};
+    EXPECT_EQ(nameAt(-1), "none");
 }
 
 TEST(OrganizationTree, MissingFlagsDoNotShiftTheOthers) {

@@ -15,6 +15,7 @@ GameApp::GameApp(const StartOptions& start) {
 
     mainFrame = std::make_unique<MainFrame>(start);
     mainFrame->infoPanel->setDistanceUnit("mi");
+    mainFrame->gameState.reactionBase = GameState::gameReactionBase;
     mainFrame->setWindowTitle("Dunmarch");
     mainFrame->resize(1024, 700);
     mainFrame->createWindow();

@@ -74,8 +74,7 @@ void MainFrameAssault::assaultByDrag(HexCoord target) {
         mapView->redrawHexArea(from);
         markChanged();
     }
-    // Without a selection nothing was tried, and there is nothing to tell.
-    if (!status.empty()) showMessage(this, status, "Assault Status");
+    showMessage(this, status, "Assault Status");
     if (anyAdded) followUp.checkOpportunityFire(from, false);
 }
 

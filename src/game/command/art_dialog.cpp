@@ -29,7 +29,7 @@ public:
         return row >= 0 && row < std::ssize(entries) ? &entries[static_cast<std::size_t>(row)] : nullptr;
     }
     const HexUnit* unitAt(int row) const override {
-        const ArtilleryEntry* entry = entryAt(row);
+        const ArtilleryEntry* entry = entryAt(itemOfRow(row, std::ssize(entries)));
         return entry != nullptr ? battle.findUnitById(entry->hex, entry->id) : nullptr;
     }
     bool isItemGreyed(int row) const override { return entryAt(row) == nullptr || !entryAt(row)->hasTarget; }

@@ -93,8 +93,13 @@ void MainFrameCommand::moveAlongPath(HexCoord target) {
         if (hex != start && !moveSelectionTo(hex)) break;
     }
     panelListenerEnabled = true;
-    // Brings the shading and the status bar's coordinates to the hex that was reached.
-    infoPanel->refresh();
+    // The steps kept the panel quiet: the shading is built once, for the hex that was reached. Without shading the
+    // status bar still has to leave the hex that the units came from.
+    if (mapView->shadeMode() != ShadeMode::Off) {
+        onPanelSelectionChanged();
+    } else {
+        statusBar->setHexCoordinates(hotSpot());
+    }
 }
 
 void MainFrameCommand::issueAiOrder(HexCoord target) {

@@ -8,7 +8,8 @@ void CounterListBox::addUnit(const HexUnit& unit, std::string_view text) {
 }
 
 const HexUnit* CounterListBox::unitAt(int row) const {
-    return row >= 0 && row < std::ssize(units) ? &units[row] : nullptr;
+    const int index = itemOfRow(row, std::ssize(units));
+    return index >= 0 && index < std::ssize(units) ? &units[index] : nullptr;
 }
 
 CounterListDialog::CounterListDialog(QWidget* parent, const SList<HexUnit>& units, bool graphicalIcons)

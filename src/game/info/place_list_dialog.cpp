@@ -6,19 +6,6 @@
 namespace dunmarch {
 namespace {
 
-HeapString expandTabs(std::string_view text) {
-    constexpr std::size_t tabWidth = 9;
-    HeapString line;
-    for (const char character : text) {
-        if (character == '\t') {
-            line.append(tabWidth - line.size() % tabWidth, ' ');
-        } else {
-            line += character;
-        }
-    }
-    return line;
-}
-
 /// A label's place comes from a file, and may be far too large for a whole number.
 int wholePart(double coordinate) {
     return static_cast<int>(std::clamp<double>(coordinate, -HexMap::maxHexCount, HexMap::maxHexCount));
@@ -45,7 +32,7 @@ PlaceListDialog::PlaceListDialog(QWidget* parent, const char* name, std::string_
 
 void PlaceListDialog::addPlace(HexCoord hex, std::string_view text) {
     positions.push_back(hex);
-    placeList->addLine(expandTabs(text));
+    placeList->addLine(text);
 }
 
 LocationDialog::LocationDialog(QWidget* parent, const HexMap& map)

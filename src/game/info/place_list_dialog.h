@@ -7,7 +7,8 @@
 
 namespace dunmarch {
 
-/// A list of places on the map, which the map follows while the player browses. Tabs in a line make columns.
+/// A list of places on the map, which the map follows while the player browses. Tabs in a line make columns, at the
+/// list's standard tab stops.
 class PlaceListDialog : public Dialog {
 public:
     CallbackWith<HexCoord> selectionListener;
