@@ -21,10 +21,10 @@ UnitSpec bridgeEngineers() {
     return engineers().with(Capability::BridgeEngineer);
 }
 
-/// The enemy stands in the left column, and cannot fire.
-BattleBuilder front() {
+/// The enemy stands in a column, the left one unless told otherwise, and cannot fire.
+BattleBuilder front(int column = 0) {
     BattleBuilder builder(30, 12);
-    for (int row = 0; row < 12; ++row) builder.unit({0, row}, enemy());
+    for (int row = 0; row < 12; ++row) builder.unit({column, row}, enemy());
     return builder;
 }
 
@@ -112,19 +112,55 @@ TEST_F(AiMovement, ALineTakesInGoodGroundAndStretchesWhenItsUnitsAreFew) {
     EXPECT_THAT(layWing(battle, {12, 1}, {12, 9}, 2, {UnitClass::Foot}), ElementsAre(HexCoord{12, 3}, HexCoord{12, 5}));
 }
 
-TEST_F(AiMovement, AnOrderWithoutATargetStillTakesTheEmptyObjectiveBesideItUnlessItHolds) {
-    for (const bool holds : {false, true}) {
-        auto battle = front().objective({10, 5}, 20, 0).unit({11, 5}, infantry().name("Rifles")).build<GameState>();
-        order(battle, noHex);
-        ASSERT_FALSE(battle.ownOrders().front().hasTarget());
-        if (holds) battle.ownOrders().front().flags.set(OrderFlag::Hold);
+TEST_F(AiMovement, AnOrderWithoutATargetFindsNowhereToGoButAboveTheDivisionAdvancesAndDoesTheWorkAboutItsArea) {
+    enum class Outcome { Stays, TakesObjective, Advances };
+    struct Case {
+        const char* what;
+        Echelon echelon;
+        bool holds;
+        int enemyColumn;
+        HexCoord start;
+        bool withObjective;
+        Outcome outcome;
+    };
+    constexpr HexCoord objective{10, 5};
+    const Case cases[] = {
+        {"takes the empty objective beside it", Echelon::Division, false, 0, {11, 5}, true, Outcome::TakesObjective},
+        {"unless it holds", Echelon::Division, true, 0, {11, 5}, true, Outcome::Stays},
+        {"far from the enemy, a division does not march", Echelon::Division, false, 0, {11, 5}, false, Outcome::Stays},
+        {"a corps marches toward the enemy", Echelon::Corps, false, 0, {11, 5}, false, Outcome::Advances},
+        {"near the enemy it has nothing to attack", Echelon::Division, false, 0, {5, 5}, false, Outcome::Stays},
+        // Nobody stands near the corner of the map, so it defends.
+        {"it has no line to defend", Echelon::Division, false, 29, {24, 5}, false, Outcome::Stays},
+    };
 
-        const auto move = battle.step();
-        if (holds) {
-            EXPECT_FALSE(move) << move->text;
-        } else {
-            ASSERT_TRUE(move);
-            EXPECT_EQ(move->lastHex(), (HexCoord{10, 5}));
+    for (const Case& test : cases) {
+        BattleBuilder builder = front(test.enemyColumn)
+                                    .organization("Force", test.echelon, 0)
+                                    .unit(test.start, infantry().name("Rifles").in("Force"));
+        if (test.withObjective) builder.objective(objective, 20, 0);
+        auto battle = builder.build<GameState>();
+        battle.orderOrganization(battle.oobEntry("Force"), noHex, ExistingOrder::Replace);
+        ASSERT_FALSE(battle.ownOrders().front().hasTarget());
+        if (test.holds) battle.ownOrders().front().flags.set(OrderFlag::Hold);
+
+        const std::vector<MoveAction> moves = moveAll(battle);
+        const HexCoord reached = hexOf(battle, "Rifles");
+        switch (test.outcome) {
+            case Outcome::Stays:
+                EXPECT_TRUE(moves.empty()) << test.what << ": " << moves.front().text;
+                EXPECT_EQ(reached, test.start) << test.what;
+                break;
+            case Outcome::TakesObjective:
+                ASSERT_FALSE(moves.empty()) << test.what;
+                EXPECT_EQ(moves.front().lastHex(), objective) << test.what;
+                break;
+            case Outcome::Advances:
+                ASSERT_FALSE(moves.empty()) << test.what;
+                EXPECT_EQ(moves.front().route[0], test.start) << test.what;
+                EXPECT_LT(moves.front().lastHex().x, test.start.x) << test.what;
+                EXPECT_LT(reached.x, test.start.x) << test.what;
+                break;
         }
     }
 }

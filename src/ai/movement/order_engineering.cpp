@@ -46,7 +46,8 @@ bool isUnderObservation(const AiAnalysisLayer& battle, HexCoord hex) {
 }  // namespace
 
 Attempt OrderMovement::bridgeUnitToTarget(UnitPlace place) {
-    if (!unitAt(place).has(Capability::BridgeEngineer) || !battle.hasBridgeSite(order.target)) return std::nullopt;
+    if (!unitAt(place).has(Capability::BridgeEngineer) || !order.hasTarget() || !battle.hasBridgeSite(order.target))
+        return std::nullopt;
     if (place.hex == order.target) return startBridgeHere(place);
     const bool isSafe = battle.isOwnHex(order.target) && !isUnderObservation(battle, order.target);
     return isSafe ? moveToTarget(place) : std::nullopt;
@@ -70,7 +71,7 @@ Attempt OrderMovement::startBridgeHere(UnitPlace place) {
 
 /// Breaches the anti-tank ditches of the target.
 Attempt OrderMovement::engineerDamageMove(UnitPlace place) {
-    const DirectionSet ditches = battle.antiTankDitchMasks[order.target];
+    const DirectionSet ditches = order.hasTarget() ? battle.antiTankDitchMasks[order.target] : DirectionSet{};
     if (!unitAt(place).is(UnitType::Engineer) || ditches.isEmpty()) return std::nullopt;
     if (place.hex != order.target) return battle.isOwnHex(order.target) ? moveToTarget(place) : std::nullopt;
 
