@@ -116,36 +116,42 @@ TEST_F(AiMovement, AnOrderWithoutATargetFindsNowhereToGoButAboveTheDivisionAdvan
     enum class Outcome { Stays, TakesObjective, Advances };
     struct Case {
         const char* what;
-        Echelon echelon;
-        bool holds;
-        int enemyColumn;
-        HexCoord start;
-        bool withObjective;
-        Outcome outcome;
+        Outcome outcome = Outcome::Stays;
+        Echelon echelon = Echelon::Division;
+        OrderFlags flags;
+        /// Too far from the enemy to deploy.
+        HexCoord start{11, 5};
+        UnitSpec unit = infantry();
+        int enemyColumn = 0;
+        bool withObjective = false;
     };
     constexpr HexCoord objective{10, 5};
+    constexpr HexCoord nearEnemy{5, 5};
     const Case cases[] = {
-        {"takes the empty objective beside it", Echelon::Division, false, 0, {11, 5}, true, Outcome::TakesObjective},
-        {"unless it holds", Echelon::Division, true, 0, {11, 5}, true, Outcome::Stays},
-        {"far from the enemy, a division does not march", Echelon::Division, false, 0, {11, 5}, false, Outcome::Stays},
-        {"a corps marches toward the enemy", Echelon::Corps, false, 0, {11, 5}, false, Outcome::Advances},
-        {"near the enemy it has nothing to attack", Echelon::Division, false, 0, {5, 5}, false, Outcome::Stays},
+        {.what = "takes the empty objective beside it", .outcome = Outcome::TakesObjective, .withObjective = true},
+        {.what = "unless it holds", .flags = OrderFlag::Hold, .withObjective = true},
+        {.what = "a corps marches toward the enemy", .outcome = Outcome::Advances, .echelon = Echelon::Corps},
+        {.what = "a division does not march"},
+        {.what = "nor does a scenario's order make for the corner", .flags = OrderFlag::FromScenario},
+        {.what = "near the enemy there is nothing to attack", .start = nearEnemy},
+        {.what = "nor scouting to do", .start = nearEnemy, .unit = armor().type(UnitType::Recon)},
+        {.what = "nor ditches to breach", .start = nearEnemy, .unit = engineers()},
         // Nobody stands near the corner of the map, so it defends.
-        {"it has no line to defend", Echelon::Division, false, 29, {24, 5}, false, Outcome::Stays},
+        {.what = "nor a line to defend", .start = {24, 5}, .enemyColumn = 29},
     };
 
     for (const Case& test : cases) {
         BattleBuilder builder = front(test.enemyColumn)
                                     .organization("Force", test.echelon, 0)
-                                    .unit(test.start, infantry().name("Rifles").in("Force"));
+                                    .unit(test.start, UnitSpec(test.unit).name("Mover").in("Force"));
         if (test.withObjective) builder.objective(objective, 20, 0);
         auto battle = builder.build<GameState>();
         battle.orderOrganization(battle.oobEntry("Force"), noHex, ExistingOrder::Replace);
         ASSERT_FALSE(battle.ownOrders().front().hasTarget());
-        if (test.holds) battle.ownOrders().front().flags.set(OrderFlag::Hold);
+        battle.ownOrders().front().flags = test.flags;
 
         const std::vector<MoveAction> moves = moveAll(battle);
-        const HexCoord reached = hexOf(battle, "Rifles");
+        const HexCoord reached = hexOf(battle, "Mover");
         switch (test.outcome) {
             case Outcome::Stays:
                 EXPECT_TRUE(moves.empty()) << test.what << ": " << moves.front().text;

@@ -46,8 +46,7 @@ bool isUnderObservation(const AiAnalysisLayer& battle, HexCoord hex) {
 }  // namespace
 
 Attempt OrderMovement::bridgeUnitToTarget(UnitPlace place) {
-    if (!unitAt(place).has(Capability::BridgeEngineer) || !order.hasTarget() || !battle.hasBridgeSite(order.target))
-        return std::nullopt;
+    if (!unitAt(place).has(Capability::BridgeEngineer) || !battle.hasBridgeSite(order.target)) return std::nullopt;
     if (place.hex == order.target) return startBridgeHere(place);
     const bool isSafe = battle.isOwnHex(order.target) && !isUnderObservation(battle, order.target);
     return isSafe ? moveToTarget(place) : std::nullopt;

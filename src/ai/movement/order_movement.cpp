@@ -137,7 +137,7 @@ HexCoord OrderMovement::goalFor(UnitPlace place, HexCoord lastGoal) const {
     } else if (hexDistance(place.hex, target) > hexDistance(lastGoal, target)) {
         goal = lastGoal;
     }
-    if (goal != target || !order.hasTarget() || !battle.hasBridgeSite(target) || !battle.isOwnHex(target)) return goal;
+    if (goal != target || !battle.hasBridgeSite(target) || !battle.isOwnHex(target)) return goal;
 
     // A crossing is kept free for the engineers.
     const MovementClasses classes{unitAt(place).unit->movementClass};
