@@ -21,10 +21,10 @@ UnitSpec bridgeEngineers() {
     return engineers().with(Capability::BridgeEngineer);
 }
 
-/// The enemy stands in the left column, and cannot fire.
-BattleBuilder front() {
+/// The enemy stands in a column, the left one unless told otherwise, and cannot fire.
+BattleBuilder front(int column = 0) {
     BattleBuilder builder(30, 12);
-    for (int row = 0; row < 12; ++row) builder.unit({0, row}, enemy());
+    for (int row = 0; row < 12; ++row) builder.unit({column, row}, enemy());
     return builder;
 }
 
@@ -112,19 +112,61 @@ TEST_F(AiMovement, ALineTakesInGoodGroundAndStretchesWhenItsUnitsAreFew) {
     EXPECT_THAT(layWing(battle, {12, 1}, {12, 9}, 2, {UnitClass::Foot}), ElementsAre(HexCoord{12, 3}, HexCoord{12, 5}));
 }
 
-TEST_F(AiMovement, AnOrderWithoutATargetStillTakesTheEmptyObjectiveBesideItUnlessItHolds) {
-    for (const bool holds : {false, true}) {
-        auto battle = front().objective({10, 5}, 20, 0).unit({11, 5}, infantry().name("Rifles")).build<GameState>();
-        order(battle, noHex);
-        ASSERT_FALSE(battle.ownOrders().front().hasTarget());
-        if (holds) battle.ownOrders().front().flags.set(OrderFlag::Hold);
+TEST_F(AiMovement, AnOrderWithoutATargetFindsNowhereToGoButAboveTheDivisionAdvancesAndDoesTheWorkAboutItsArea) {
+    enum class Outcome { Stays, TakesObjective, Advances };
+    struct Case {
+        const char* what;
+        Outcome outcome = Outcome::Stays;
+        Echelon echelon = Echelon::Division;
+        OrderFlags flags;
+        /// Too far from the enemy to deploy.
+        HexCoord start{11, 5};
+        UnitSpec unit = infantry();
+        int enemyColumn = 0;
+        bool withObjective = false;
+    };
+    constexpr HexCoord objective{10, 5};
+    constexpr HexCoord nearEnemy{5, 5};
+    const Case cases[] = {
+        {.what = "takes the empty objective beside it", .outcome = Outcome::TakesObjective, .withObjective = true},
+        {.what = "unless it holds", .flags = OrderFlag::Hold, .withObjective = true},
+        {.what = "a corps marches toward the enemy", .outcome = Outcome::Advances, .echelon = Echelon::Corps},
+        {.what = "a division does not march"},
+        {.what = "nor does a scenario's order make for the corner", .flags = OrderFlag::FromScenario},
+        {.what = "near the enemy there is nothing to attack", .start = nearEnemy},
+        {.what = "nor scouting to do", .start = nearEnemy, .unit = armor().type(UnitType::Recon)},
+        {.what = "nor ditches to breach", .start = nearEnemy, .unit = engineers()},
+        // Nobody stands near the corner of the map, so it defends.
+        {.what = "nor a line to defend", .start = {24, 5}, .enemyColumn = 29},
+    };
 
-        const auto move = battle.step();
-        if (holds) {
-            EXPECT_FALSE(move) << move->text;
-        } else {
-            ASSERT_TRUE(move);
-            EXPECT_EQ(move->lastHex(), (HexCoord{10, 5}));
+    for (const Case& test : cases) {
+        BattleBuilder builder = front(test.enemyColumn)
+                                    .organization("Force", test.echelon, 0)
+                                    .unit(test.start, UnitSpec(test.unit).name("Mover").in("Force"));
+        if (test.withObjective) builder.objective(objective, 20, 0);
+        auto battle = builder.build<GameState>();
+        battle.orderOrganization(battle.oobEntry("Force"), noHex, ExistingOrder::Replace);
+        ASSERT_FALSE(battle.ownOrders().front().hasTarget());
+        battle.ownOrders().front().flags = test.flags;
+
+        const std::vector<MoveAction> moves = moveAll(battle);
+        const HexCoord reached = hexOf(battle, "Mover");
+        switch (test.outcome) {
+            case Outcome::Stays:
+                EXPECT_TRUE(moves.empty()) << test.what << ": " << moves.front().text;
+                EXPECT_EQ(reached, test.start) << test.what;
+                break;
+            case Outcome::TakesObjective:
+                ASSERT_FALSE(moves.empty()) << test.what;
+                EXPECT_EQ(moves.front().lastHex(), objective) << test.what;
+                break;
+            case Outcome::Advances:
+                ASSERT_FALSE(moves.empty()) << test.what;
+                EXPECT_EQ(moves.front().route[0], test.start) << test.what;
+                EXPECT_LT(moves.front().lastHex().x, test.start.x) << test.what;
+                EXPECT_LT(reached.x, test.start.x) << test.what;
+                break;
         }
     }
 }

@@ -27,7 +27,7 @@ void OrderMovement::clearOrderMarks() {
 }
 
 Posture OrderMovement::decidePosture() const {
-    const ObjectiveCell& objective = battle.objectives[order.target];
+    const ObjectiveCell objective = order.hasTarget() ? battle.objectives[order.target] : ObjectiveCell{};
     const bool attacks = (objective.isExit() && objective.side() == battle.ownSide()) ||
                          (objective.isObjective() && objective.side() == battle.enemySide()) ||
                          nearestOccupiedSide(order.target) == battle.enemySide();
@@ -93,7 +93,8 @@ Attempt OrderMovement::supportDefence(UnitPlace place) {
 
 /// The target if there is room, otherwise the nearest place from which to assault it.
 HexCoord OrderMovement::chooseAttackHex(HexCoord from) const {
-    if (attackHexOpen(order.target)) return order.target;
+    // An unset target has no neighbours on the map to choose from.
+    if (!order.hasTarget() || attackHexOpen(order.target)) return order.target;
 
     std::vector<HexCoord> places;
     for (const Neighbor& next : battle.map.neighbors(order.target))

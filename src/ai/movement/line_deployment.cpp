@@ -32,6 +32,8 @@ bool OrderMovement::countsForLine(const HexUnit& unit) const {
 }
 
 int OrderMovement::countHexLineUnits(HexCoord hex, Parts parts) const {
+    // Nobody stands in the slot that an order without a target has off the map.
+    if (!battle.map.contains(hex)) return 0;
     int count = 0;
     for (const HexUnit& unit : battle.stackAt(hex)) {
         if (!countsForLine(unit)) continue;

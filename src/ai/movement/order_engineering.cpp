@@ -70,7 +70,7 @@ Attempt OrderMovement::startBridgeHere(UnitPlace place) {
 
 /// Breaches the anti-tank ditches of the target.
 Attempt OrderMovement::engineerDamageMove(UnitPlace place) {
-    const DirectionSet ditches = battle.antiTankDitchMasks[order.target];
+    const DirectionSet ditches = order.hasTarget() ? battle.antiTankDitchMasks[order.target] : DirectionSet{};
     if (!unitAt(place).is(UnitType::Engineer) || ditches.isEmpty()) return std::nullopt;
     if (place.hex != order.target) return battle.isOwnHex(order.target) ? moveToTarget(place) : std::nullopt;
 

@@ -26,12 +26,11 @@ bool isAtDisposal(const HexUnit& unit) {
 
 }  // namespace
 
+/// An order without a target goes through every stage as well: its target is taken for a hex off the map, where there
+/// is nothing to find and no way to go.
 Attempt OrderMovement::orderStep() {
-    // Without a target there is nowhere to march and no ground to attack or hold, but the work about the area goes on.
-    if (order.hasTarget()) {
-        if (auto action = advance()) return action;
-        if (auto action = deploy()) return action;
-    }
+    if (auto action = advance()) return action;
+    if (auto action = deploy()) return action;
     for (HexCoord hex : battle.occupiedHexes(order.area))
         if (auto action = areaActions(hex)) return action;
     return engineerCrossingAtTarget();
@@ -134,7 +133,7 @@ HexCoord OrderMovement::goalFor(UnitPlace place, HexCoord lastGoal) const {
     const HexCoord target = order.target;
     HexCoord goal = target;
     if (isCorpsOrAbove(order.organization->echelon)) {
-        if (!battle.isExitObjective(target)) goal = battle.advanceTarget(place.hex);
+        if (!isExitTarget()) goal = battle.advanceTarget(place.hex);
     } else if (hexDistance(place.hex, target) > hexDistance(lastGoal, target)) {
         goal = lastGoal;
     }

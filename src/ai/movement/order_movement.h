@@ -5,8 +5,8 @@
 
 namespace dunmarch {
 
-/// Finds the next action for one standing order, which must have a target. Its units first advance in waves, then those
-/// near the enemy or the front line attack or defend, and last come the odd jobs of its area.
+/// Finds the next action for one standing order. Its units first advance in waves, then those near the enemy or the
+/// front line attack or defend, and last come the odd jobs of its area.
 class OrderMovement {
 public:
     OrderMovement(AiAnalysisLayer& playedBattle, AiOrder& workedOrder, MovementProgress& phaseProgress)
@@ -24,6 +24,7 @@ private:
     bool belongsToOrder(const HexUnit& unit) const { return order.organization->isInCommandGroupOf(*unit.unit); }
     int enemyDistance(HexCoord hex) const { return battle.enemyDistance[hex]; }
     Attempt moveToTarget(UnitPlace place) { return mover.moveTowardHex(place, order.target); }
+    bool isExitTarget() const { return order.hasTarget() && battle.isExitObjective(order.target); }
     /// Nothing when there is no destination.
     Attempt moveTo(UnitPlace place, std::optional<HexCoord> destination);
     /// The first of the actions that the unit can take.

@@ -5,6 +5,8 @@
 namespace dunmarch {
 
 std::optional<std::vector<HexCoord>> UnitMover::findRoute(UnitPlace start, HexCoord target) {
+    // None leads off the map, where the target of an order without one lies.
+    if (!battle.map.contains(target)) return std::nullopt;
     const Hazards hazards = progress.order.deployMode == Posture::Attack ? Hazards::Risk : Hazards::Avoid;
     Path path = battle.findPath(start.hex, target, {start.position}, PathMode::AsIs, hazards);
     if (!path.reachesTarget())

@@ -96,7 +96,7 @@ Attempt OrderMovement::moveOnFoot(UnitPlace place) {
 }
 
 Attempt OrderMovement::moveToExit(UnitPlace place) {
-    return battle.isExitObjective(order.target) ? moveToTarget(place) : std::nullopt;
+    return isExitTarget() ? moveToTarget(place) : std::nullopt;
 }
 
 Attempt OrderMovement::leaveBeach(UnitPlace place) {
@@ -114,7 +114,7 @@ Attempt OrderMovement::holdUnlessOnBeach(UnitPlace place) {
 /// Scouts take an empty target, and fall back behind it once others hold it.
 Attempt OrderMovement::reconMove(UnitPlace place) {
     if (!unitAt(place).is(UnitType::Recon)) return std::nullopt;
-    if (!battle.isOccupied(order.target)) return moveToTarget(place);
+    if (!order.hasTarget() || !battle.isOccupied(order.target)) return moveToTarget(place);
 
     const bool holdsItAlone = place.hex == order.target && battle.stackSize(order.target) == 1;
     if (!battle.isOwnHex(order.target) || holdsItAlone || enemyDistance(place.hex) >= battle.aiParameters.reachDistance)
