@@ -81,8 +81,13 @@ void feedWeather(const std::string& bytes) {
     folder().write("Weather.dat", bytes);
     GameState battle;
     if (!startStarter(battle, Rule::ProgrammedWeather)) return;
-    TurnStartEvents events;
-    battle.ScenarioLayer::turnStartReport(/*isMidnight=*/true, events);
+    // Visibility drifts a step a turn.
+    constexpr int days = 3;
+    for (int day = 0; day < days; ++day) {
+        TurnStartEvents events;
+        battle.ScenarioLayer::turnStartReport(/*isMidnight=*/true, events);
+        battle.clock.date.addHours(24);
+    }
     playAndSave(battle);
 }
 
