@@ -1,8 +1,10 @@
 // The readers of outside input. FUZZ_TARGET names the one to feed; see scripts/fuzz.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QTimer>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +18,7 @@
 #include "obedit/component_library.h"
 #include "platform/drawing/dib.h"
 #include "platform/media/wave_file.h"
+#include "platform/network/direct_play_transport.h"
 #include "platform/network/frame.h"
 #include "platform/pause.h"
 #include "platform/profile.h"
@@ -24,6 +27,7 @@
 #include "playmodes/messages/message_encoder.h"
 #include "playmodes/messages/message_reader.h"
 #include "playmodes/messages/replay_file.h"
+#include "playmodes/messages/senders.h"
 #include "support/chance.h"
 #include "support/scratch_folder.h"
 
@@ -38,14 +42,14 @@ const ScratchFolder& folder() {
 
 const std::string starter = "01_Orchard_Road";
 
-bool start(GameState& battle, std::istream& scenario) {
+bool start(GameState& battle, std::istream& scenario, OptionalRules rules = {}) {
     HeapString report;
-    return battle.startScenario(scenario, {Control::Automatic, Control::Automatic}, {true, true}, report, {});
+    return battle.startScenario(scenario, {Control::Automatic, Control::Automatic}, {true, true}, report, rules);
 }
 
-bool startStarter(GameState& battle) {
+bool startStarter(GameState& battle, OptionalRules rules = {}) {
     std::ifstream scenario = openDataFile(starter + ".scn");
-    return start(battle, scenario);
+    return start(battle, scenario, rules);
 }
 
 void playAndSave(GameState& battle) {
@@ -70,6 +74,27 @@ void feedMap(const std::string& bytes) {
     constexpr int maxPlayedHexes = 2000;
     std::istringstream in(bytes);
     if (HexMap map; map.read(in) && map.columns() * map.rows() <= maxPlayedHexes) playWith(".map", bytes);
+}
+
+/// The table sets the ground and the bounds of visibility at midnight, and the battle is then played under them.
+void feedWeather(const std::string& bytes) {
+    folder().write("Weather.dat", bytes);
+    GameState battle;
+    if (!startStarter(battle, Rule::ProgrammedWeather)) return;
+    // Visibility drifts a step a turn.
+    constexpr int days = 3;
+    for (int day = 0; day < days; ++day) {
+        TurnStartEvents events;
+        battle.ScenarioLayer::turnStartReport(/*isMidnight=*/true, events);
+        battle.clock.date.addHours(24);
+    }
+    playAndSave(battle);
+}
+
+/// The computer plays both sides with the parameters, which a battle reads as it is made.
+void feedAiParameters(const std::string& bytes) {
+    folder().write("main.ai", bytes);
+    if (GameState battle; startStarter(battle)) playAndSave(battle);
 }
 
 /// As a saved battle, or else as a scenario.
@@ -118,7 +143,11 @@ private:
     bool onNewDocument() override { return true; }
 };
 
-/// Every modal box or dialog is cancelled at once: the art is missing here, for one.
+/// Whether the player who joins a session plays on the host's side.
+bool joinsHostSide = true;
+
+/// Every modal box or dialog is cancelled at once: the art is missing here, for one. Only the player's name and side
+/// are given when a session is entered.
 ReceivingFrame& frame() {
     static int argc = 1;
     static char name[] = "fuzzer";
@@ -130,7 +159,11 @@ ReceivingFrame& frame() {
     static QTimer closer;
     [[maybe_unused]] static const bool closing = [] {
         closer.callOnTimeout([] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            if (dialog->objectName() != "PlayerDialog") return dialog->reject();
+            dialog->findChild<QCheckBox*>("sameSide")->setChecked(joinsHostSide);
+            dialog->accept();
         });
         closer.start(1);
         return true;
@@ -139,10 +172,11 @@ ReceivingFrame& frame() {
     return receiver;
 }
 
-/// The starter battle as a peer sends it whole.
-std::string starterBattleMessage() {
+/// The battle of the scenario as a peer sends it whole.
+std::string battleMessage(const std::string& scenarioFile) {
     GameState battle;
-    startStarter(battle);
+    std::ifstream scenario = openDataFile(scenarioFile);
+    start(battle, scenario);
     for (HeapString* file : {&battle.mapFileName, &battle.oobFileName, &battle.parameterFileName})
         *file = std::filesystem::relative(file->c_str()).string();
     std::string message;
@@ -164,7 +198,7 @@ bool hasMisplacedUnit(const GameState& battle) {
 /// Records as a recording or a turn file holds them, applied to the starter battle as they come from a peer. The
 /// battle that they leave, if any, must save and load again.
 void feedMessages(const std::string& bytes) {
-    static const std::string battle = starterBattleMessage();
+    static const std::string battle = battleMessage(starter + ".scn");
     constexpr PlayerId peer = 2;
     ReceivingFrame& receiver = frame();
     receiver.dispatchGameMessage(battle, peer);
@@ -176,6 +210,54 @@ void feedMessages(const std::string& bytes) {
     std::stringstream saved;
     receiver.gameState.writeState(saved);
     if (GameState copy; !copy.readState(saved, false)) std::abort();
+}
+
+/// Callers meet only a host of the same application as theirs.
+constexpr std::string_view sessionGuid = "{6d1f4c52-8b0e-4a37-9c65-d2e7a41b30f9}";
+constexpr PlayerId firstPlayer = 1;
+
+/// Puts the frame into a session of its own: as its host for the seat "host", else as a caller on the host's side, or
+/// on the other side for the seat "opponent". A caller's host is a bare transport, which answers nothing.
+std::unique_ptr<DirectPlayTransport> enterSession(ReceivingFrame& receiver, std::string_view seat) {
+    std::unique_ptr<DirectPlayTransport> host;
+    if (seat == "host") {
+        qputenv("DUNMARCH_LOBBY", "host 127.0.0.1:0 Ann");
+    } else {
+        host = std::make_unique<DirectPlayTransport>(Callback(), sessionGuid);
+        const ConnectionRecord loopback{.name = "TCP/IP", .endpoint = Endpoint{"127.0.0.1", 0}};
+        if (!host->create() || !host->hostSession("Dunmarch", "Ann", loopback)) std::abort();
+        qputenv("DUNMARCH_LOBBY", joinText("join 127.0.0.1:", host->port(), " Bob").c_str());
+    }
+    joinsHostSide = seat != "opponent";
+    receiver.startLobbyNetworkPlay();
+    if (!receiver.isNetworkPlay()) std::abort();
+    return host;
+}
+
+/// The first record names the seat (see `enterSession`). Each after it is a sender's id, a blank and a message, of
+/// which only those that set the session up or end a phase are applied, after the small sample battle from the host.
+/// The seeds are what the players of a network game received.
+void feedSessionMessages(const std::string& bytes) {
+    static const std::string battle = battleMessage("small.scn");
+    ReceivingFrame& receiver = frame();
+    std::istringstream in(bytes);
+    const auto seat = readReplayRecord(in);
+    if (!seat) return;
+    const auto host = enterSession(receiver, *seat);
+    receiver.dispatchGameMessage(battle, firstPlayer);
+
+    while (const auto record = readReplayRecord(in)) {
+        const char* const end = record->data() + record->size();
+        PlayerId sender = 0;
+        const auto [blank, error] = std::from_chars(record->data(), end, sender);
+        if (error != std::errc{} || blank == end || *blank != ' ') continue;
+        const std::string_view message(blank + 1, end);
+        if (message.empty()) continue;
+        const auto kind = static_cast<GameMessageKind>(message.front());
+        if (isSessionMessage(kind) || kind == GameMessageKind::PhaseEnd) receiver.dispatchGameMessage(message, sender);
+    }
+    receiver.changed = false;
+    receiver.leavePlayMode();
 }
 
 /// The saved battle of a network game, which then goes on.
@@ -243,6 +325,9 @@ const std::map<std::string_view, Target> targets{
     {"bitmap", feedBitmapFallback},
     {"wave", feedWave},
     {"components", feedComponents},
+    {"weather", feedWeather},
+    {"ai", feedAiParameters},
+    {"session", feedSessionMessages},
 };
 
 Target prepareTarget() {

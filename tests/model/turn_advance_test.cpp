@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/base/value_limits.h"
 #include "support/battle_builder.h"
 #include "support/scratch_folder.h"
 
@@ -77,6 +78,24 @@ TEST(TurnAdvance, ProgrammedWeatherFollowsTheLatestLineOfTheTable) {
     };
     EXPECT_EQ(weatherUnder({}), std::pair(GroundCondition::Normal, 3));
     EXPECT_EQ(weatherUnder(Rule::ProgrammedWeather), std::pair(GroundCondition::Mud, 5));
+}
+
+TEST(TurnAdvance, AWeatherTableKeepsVisibilityWithinDistancesThatSightCanDouble) {
+    ScratchFolder folder;
+    const std::pair<const char*, int> cases[] = {
+        {"1 10 1973 100 0 0 0 0 2147483647 2147483647\n", maxRating},
+        {"1 5 -1 95 5 0 0 0 4 -2147483648\n", 0},
+        {"1 10 1973 100 0 0 0 0 -7 -2147483648\n", 0},
+    };
+    for (const auto& [table, visibility] : cases) {
+        folder.write("Weather.dat", table);
+        auto battle = BattleBuilder{}.rules(Rule::ProgrammedWeather).build();
+        TurnStartEvents events;
+        ScriptedDraws draws{0.5, 0.5, 0.05, 0.9};
+        battle.turnStartReport(true, events);
+        battle.turnStartReport(true, events);
+        EXPECT_EQ(battle.visibility, visibility) << table;
+    }
 }
 
 TEST(TurnAdvance, SupplyVariationsChangeTheSourcesAtMidnight) {

@@ -167,6 +167,32 @@ TEST_F(MessagesTest, ABattleFromSomeoneElseMayNameNoFileOutsideTheGameFolder) {
     }
 }
 
+TEST_F(MessagesTest, ABattleThatFailsToArriveLeavesTheFileNamesAsTheyWere) {
+    const auto fileNames = [](const GameState& battle) {
+        return std::vector{battle.mapFileName, battle.oobFileName, battle.parameterFileName};
+    };
+    const std::vector<HeapString> before = fileNames(received);
+    folder.write("damaged.map", "30 20\nnot a map\n");
+    folder.write("damaged.oob", "1\n");
+    const HeapString map = sent.mapFileName;
+    const HeapString oob = sent.oobFileName;
+    const HeapString outside = HeapString(folder.path().string()) + "/../" + map;
+    for (const auto& [mapName, oobName] :
+         {std::pair{HeapString("missing.map"), oob}, std::pair{HeapString("damaged.map"), oob},
+          std::pair{map, HeapString("damaged.oob")}, std::pair{outside, oob}}) {
+        sent.mapFileName = mapName;
+        sent.oobFileName = oobName;
+        encoder.sendFullBattle(0);
+        EXPECT_FALSE(received.isOccupied({2, 2})) << mapName << ' ' << oobName;
+        EXPECT_EQ(fileNames(received), before) << mapName << ' ' << oobName;
+    }
+
+    sent.mapFileName = map;
+    sent.oobFileName = oob;
+    encoder.sendFullBattle(0);
+    EXPECT_TRUE(received.isOccupied({2, 2}));
+}
+
 TEST_F(MessagesTest, AReplayStopsAtABadRecordAndGivesControlBack) {
     script.cancel("ReportOKCancelDialog").answerBox().answerBox();
     replay("s0\n" + stateOf(sent) + "|\nmFirst|\nmNot shown|\nC1 1|\ng99 99 0|\nC2 2|\n");

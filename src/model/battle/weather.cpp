@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "model/base/data_file.h"
+#include "model/base/value_limits.h"
 
 namespace dunmarch {
 
@@ -18,6 +19,8 @@ WeatherLookup readWeatherFile(const GameDate& date) {
             continue;
         }
         if (from > date) break;
+        // Visibility is a distance like any other, and sight doubles it.
+        limitValues(0, maxRating, forecast.visibilityMin, forecast.visibilityMax);
         lookup.forecast = forecast;
     }
     return lookup;

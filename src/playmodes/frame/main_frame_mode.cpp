@@ -1,6 +1,7 @@
 #include "playmodes/main_frame_mode.h"
 
 #include <QKeyEvent>
+#include <tuple>
 
 #include "platform/message_box.h"
 #include "platform/network/direct_play_transport.h"
@@ -152,11 +153,18 @@ void MainFrameMode::sendGameMessage(std::string_view message, PlayerId to) {
 
 bool MainFrameMode::readForeignBattle(std::istream& in, bool upgrade) {
     clearCommandDisplay();
+    // A battle that fails to arrive may have named its files already; a later save or reload must not use them.
+    const auto fileNames = [this] {
+        return std::tie(gameState.mapFileName, gameState.oobFileName, gameState.parameterFileName);
+    };
+    const std::tuple<HeapString, HeapString, HeapString> formerNames = fileNames();
     gameState.confineDataFiles = true;
     const bool read = gameState.readState(in, upgrade);
     gameState.confineDataFiles = false;
-    if (!read) resetBattle();
-    return read;
+    if (read) return true;
+    resetBattle();
+    fileNames() = formerNames;
+    return false;
 }
 
 }  // namespace dunmarch
