@@ -109,6 +109,12 @@ TEST(PlaceLists, KeepTheirTabs) {
     const SourceDialog sources(nullptr, battle);
     EXPECT_THAT(linesOf(child<ListBox>(sources, "places")),
                 testing::ElementsAre("Israeli\t(   5,    6) \tvalue =   7"));
+
+    // The exit of a side under fog of war does not tell its points.
+    battle.setFogOfWar(1, true);
+    const ObjectiveDialog hidden(nullptr, battle);
+    EXPECT_EQ(linesOf(child<ListBox>(hidden, "places")).at(1),
+              exitOwner + tabsAfter(exitOwner) + "(  10,    5) \tvalue = ?? X");
 }
 
 }  // namespace

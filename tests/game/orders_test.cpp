@@ -139,17 +139,22 @@ TEST_F(Orders, AMoveIntoAMinefieldIsAttacked) {
     EXPECT_EQ(script.shown().at(0).caption, "Mine Attack Report");
 }
 
-TEST_F(Orders, ADragThatCommitsNobodyLeavesNoAssault) {
+TEST_F(Orders, ADragThatCommitsNobodyTakesBackOnlyAnAssaultThatItBegan) {
     const HexCoord other{4, 5};
     open(contact().unit(other, harmless()).spotted(other, 0).unit(home, infantry().status(Status::Disrupted)));
-    clickHex(other);
-    run(Command::BeginAssault);
-    ASSERT_EQ(battle.defendingHex(), other);
-
     selectStack(home);
     script.answerBox();
     dragTo(enemy);
     EXPECT_EQ(battle.defendingHex(), noHex);
+
+    // With an assault pending elsewhere, the drag has replaced it by its own.
+    clickHex(other);
+    run(Command::BeginAssault);
+    ASSERT_EQ(battle.defendingHex(), other);
+    selectStack(home);
+    script.answerBox();
+    dragTo(enemy);
+    EXPECT_EQ(battle.defendingHex(), enemy);
 }
 
 TEST_F(Orders, AnAssaultByRightClickWithNobodySelectedShowsItsEmptyStatus) {

@@ -52,6 +52,7 @@ void MainFrameAssault::assaultByDrag(HexCoord target) {
     if (!positions) return;
 
     const HexCoord from = hotSpot();
+    const bool wasPending = gameState.defendingHex() != noHex;
     const bool isNew = gameState.defendingHex() != target;
     HeapString status = isNew ? directAssaultAt(target) : "";
     bool anyAdded = false;
@@ -64,7 +65,8 @@ void MainFrameAssault::assaultByDrag(HexCoord target) {
                 status += refusal + '\n';
             }
         }
-        if (isNew && !anyAdded) gameState.clearAssault();
+        // An assault that the drag put in the place of another stays, as a Begin Assault there would.
+        if (!wasPending && !anyAdded) gameState.clearAssault();
     }
 
     if (anyAdded) {

@@ -14,7 +14,7 @@ int wholePart(double coordinate) {
 HeapString objectiveValue(const ScenarioLayer& battle, const ObjectiveCell& objective) {
     if (!objective.isExit()) return formatText("%3d", objective.value);
     const bool hidden = isSide(objective.side()) && battle.sidePlaysUnderFog(objective.side());
-    return hidden ? " ?? X" : formatText("%3d X", objective.exitPoints());
+    return hidden ? "?? X" : formatText("%3d X", objective.exitPoints());
 }
 
 }  // namespace
