@@ -85,6 +85,8 @@ protected:
     virtual void drawPlaceNames(ImageDC& dc);
     /// Forgets any picture made from the terrain.
     virtual void dropOverview() {}
+    /// How far above its centre what is drawn for the hex may reach, and so how high the redraw of the hex goes.
+    virtual int reachAboveHex(HexCoord /*hex*/) const { return rowHeight(); }
 
     // What the battle has done to the terrain.
     virtual bool showsTrench(HexCoord /*hex*/) const { return false; }
