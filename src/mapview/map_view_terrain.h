@@ -112,8 +112,8 @@ protected:
     /// One centred line of outlined white text over the map, in the view mode's size, with its baseline at `point`.
     void drawMapText(QPainter& dc, QPoint point, std::string_view text) const;
 
-    /// Clips for `ScopedClip`: the hex itself, or the space that a pile of counters takes above it; both less what
-    /// higher ground in front hides.
+    /// Clips for `ScopedClip`: the hex itself, for both surfaces, or the space that a pile of counters takes above it,
+    /// for the second alone; both less what higher ground in front hides.
     QRegion hexClip(HexCoord hex) const;
     QRegion hexAreaClip(HexCoord hex) const;
     bool hasRaisedFrontNeighbor(HexCoord hex) const;

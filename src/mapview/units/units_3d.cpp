@@ -153,7 +153,7 @@ void MapViewCounters::drawPile(HexCoord hex) {
     const PileShape shape = pileShape(stack.count(), lifted, maxCountersShown);
 
     std::optional<ScopedClip> behindHigherGround;
-    if (hasRaisedFrontNeighbor(hex)) behindHigherGround.emplace(*this, hexAreaClip(hex));
+    if (hasRaisedFrontNeighbor(hex)) behindHigherGround.emplace(*this, hexAreaClip(hex), ClipSurfaces::Second);
 
     const QPoint thickness(0, zoomHalf(counter3DThickness));
     QPoint centre = hexToPixel(hex) + thickness;
