@@ -35,6 +35,7 @@ public:
 
 protected:
     void drawUnits(HexRect block) override;
+    int reachAboveHex(HexCoord hex) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

@@ -85,6 +85,8 @@ protected:
     virtual void drawPlaceNames(ImageDC& dc);
     /// Forgets any picture made from the terrain.
     virtual void dropOverview() {}
+    /// How far above its centre what is drawn for the hex may reach, and so how high the redraw of the hex goes.
+    virtual int reachAboveHex(HexCoord /*hex*/) const { return rowHeight(); }
 
     // What the battle has done to the terrain.
     virtual bool showsTrench(HexCoord /*hex*/) const { return false; }
@@ -110,8 +112,8 @@ protected:
     /// One centred line of outlined white text over the map, in the view mode's size, with its baseline at `point`.
     void drawMapText(QPainter& dc, QPoint point, std::string_view text) const;
 
-    /// Clips for `ScopedClip`: the hex itself, or the space that a pile of counters takes above it; both less what
-    /// higher ground in front hides.
+    /// Clips for `ScopedClip`: the hex itself, for both surfaces, or the space that a pile of counters takes above it,
+    /// for the second alone; both less what higher ground in front hides.
     QRegion hexClip(HexCoord hex) const;
     QRegion hexAreaClip(HexCoord hex) const;
     bool hasRaisedFrontNeighbor(HexCoord hex) const;

@@ -155,25 +155,39 @@ TEST_F(UnitDrawing, PartialRedrawsAndScrollingMatchAFullRedraw) {
 }
 
 TEST_F(UnitDrawing, ClicksLeafThroughAPileAndLeaveNoRemnants) {
+    // Lifted whole, the taller pile stands higher than the redraw of a hex usually reaches.
+    const std::vector<UnitSpec> kinds{armor(),      infantry(),     artillery(),  engineers(), headquarters(),
+                                      supplyUnit(), antiAircraft(), helicopter(), destroyer()};
+    const auto isAsRedrawn = [&] {
+        const QImage shown = view.shownPicture();
+        return shown == redrawn();
+    };
     for (ViewMode mode : {ViewMode::Normal3D, ViewMode::ZoomOut3D}) {
-        show(stackOf(0)
-                 .unit(here, armor())
-                 .unit(here, infantry())
-                 .unit(here, artillery())
-                 .unit(here, engineers())
-                 .unit(here, headquarters())
-                 .unit(here, supplyUnit()),
-             mode);
-        std::vector<QImage> seen;
-        for (int lifted = 0; lifted <= 6; ++lifted) {
+        for (const int units : {6, 9}) {
+            BattleBuilder builder = stackOf(0);
+            for (int i = 0; i < units; ++i) builder.unit(here, kinds[i]);
+            show(builder, mode);
+            std::vector<QImage> seen;
+            for (int lifted = 0; lifted <= units; ++lifted) {
+                click(here);
+                const QImage picture = view.shownPicture();
+                EXPECT_EQ(std::ranges::count(seen, picture), 0) << units << " lifted " << lifted;
+                EXPECT_EQ(picture, redrawn()) << units << " lifted " << lifted;
+                seen.push_back(picture);
+            }
             click(here);
-            const QImage picture = view.shownPicture();
-            EXPECT_EQ(std::ranges::count(seen, picture), 0) << lifted;
-            EXPECT_EQ(picture, redrawn()) << lifted;
-            seen.push_back(picture);
+            EXPECT_EQ(view.shownPicture(), seen[0]) << units;
+
+            // The pile falls back to four when its hex stops being the hot spot, or most of the stack leaves it.
+            for (int i = 0; i < units; ++i) click(here);
+            view.setHotSpot({here.x, here.y + 2});
+            EXPECT_TRUE(isAsRedrawn()) << units;
+            view.setHotSpot(here);
+            for (int i = 0; i < units; ++i) click(here);
+            battle.moveUnitsToHex(here, {8, 8}, {1, 2, 3});
+            view.redrawHexList({here, {8, 8}});
+            EXPECT_TRUE(isAsRedrawn()) << units;
         }
-        click(here);
-        EXPECT_EQ(view.shownPicture(), seen[0]);
     }
 }
 
@@ -191,7 +205,7 @@ TEST_F(UnitDrawing, APileIsWholeAgainWhenTheHotSpotMovesOrTheStackShrinks) {
     EXPECT_EQ(redrawn(), whole);
 }
 
-TEST_F(UnitDrawing, APileStaysWithinTheRedrawOfItsHex) {
+TEST_F(UnitDrawing, APileStandsAsHighAsTheCountersAndBlanksThatItShows) {
     // The first row, in the column through the hex's centre, that differs from the hex without units.
     const auto topOfPile = [&](int units, int lifted) {
         show(stackOf(0), ViewMode::Normal3D);
@@ -211,9 +225,11 @@ TEST_F(UnitDrawing, APileStaysWithinTheRedrawOfItsHex) {
         int lifted;
         int countersHigh;
     };
-    // Each has a blank on top. A counter is 6 pixels thick in this view.
+    // Each has a blank on top. A counter is 6 pixels thick in this view. Once four or more of a taller pile are lifted,
+    // the first unit left stands under three blanks; lifted whole, it shows a blank for each unit.
     const int threeHigh = topOfPile(3, 3);
-    for (const Case test : {Case{3, 3, 3}, Case{6, 2, 4}, Case{7, 5, 4}, Case{5, 5, 4}, Case{7, 7, 4}}) {
+    for (const Case test : {Case{3, 3, 3}, Case{6, 2, 4}, Case{7, 3, 4}, Case{7, 4, 4}, Case{7, 5, 4}, Case{7, 6, 4},
+                            Case{5, 5, 5}, Case{7, 7, 7}, Case{10, 10, 10}}) {
         EXPECT_EQ(threeHigh - topOfPile(test.units, test.lifted), 6 * (test.countersHigh - 3))
             << test.units << " lifted " << test.lifted;
     }

@@ -17,13 +17,13 @@ void MapViewTerrain::redrawAll(TerrainLayer terrain) {
 }
 
 void MapViewTerrain::redrawHex(HexCoord hex) {
-    const QPoint reach(columnStep(), rowHeight());
-    redrawRect(QRect(hexToPixel(hex) - reach, QSize(2 * columnStep(), 2 * rowHeight())), TerrainLayer::Keep);
+    const QPoint reach(columnStep(), reachAboveHex(hex));
+    redrawRect(QRect(hexToPixel(hex) - reach, QSize(2 * columnStep(), reach.y() + rowHeight())), TerrainLayer::Keep);
 }
 
 void MapViewTerrain::redrawArea(HexCoord hex, TerrainLayer terrain) {
-    const QPoint reach(2 * columnStep(), 2 * rowHeight());
-    redrawRect(QRect(hexToPixel(hex) - reach, QSize(4 * columnStep(), 4 * rowHeight())), terrain);
+    const QPoint reach(2 * columnStep(), rowHeight() + reachAboveHex(hex));
+    redrawRect(QRect(hexToPixel(hex) - reach, QSize(4 * columnStep(), reach.y() + 2 * rowHeight())), terrain);
 }
 
 void MapViewTerrain::redrawRect(const QRect& rect, TerrainLayer terrain) {

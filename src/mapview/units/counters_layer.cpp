@@ -1,9 +1,11 @@
 // The options of the counters layer, the selection and stack cycling.
 
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "ai/game_state.h"
 #include "mapview/map_view_counters.h"
+#include "mapview/units/symbol_sheets.h"
 #include "platform/drawing/dib.h"
 #include "platform/wait_cursor.h"
 
@@ -57,6 +59,15 @@ void MapViewCounters::markSelectionAndMoveHotSpot(HexCoord hex, std::span<const 
 
 int MapViewCounters::liftedCounters(HexCoord hex) const {
     return hex == hotSpot && cycleIndex <= gameState.stackSize(hex) ? cycleIndex : 0;
+}
+
+/// A pile lifted whole shows a blank for each of its units, and may have done so for units that have left since. Four
+/// counters stand within the usual reach.
+int MapViewCounters::reachAboveHex(HexCoord hex) const {
+    const int usual = MapViewUnits::reachAboveHex(hex);
+    if (!showsPiles()) return usual;
+    const int tallest = std::max(gameState.stackSize(hex), hex == hotSpot ? cycleIndex : 0);
+    return usual + std::max(tallest - maxCountersShown, 0) * zoomHalf(counter3DThickness);
 }
 
 void MapViewCounters::mousePressEvent(QMouseEvent* event) {

@@ -22,6 +22,20 @@ QRect divisionalEllipse(const QRect& box) {
     return {box.topLeft() + QPoint(box.width() / 2 - size.width() / 2, 2 * box.height() / 3 - size.height() / 2), size};
 }
 
+/// A pile shows the counters from stack position `lowest` up to the first unit not lifted, and `blanks` on top.
+struct PileShape {
+    int lowest;
+    int blanks;
+};
+
+/// A pile of more than four stands four counters high, blanks included, until four are lifted; then the first unit
+/// left stands under three blanks. Lifted whole, any pile shows a blank for each unit.
+PileShape pileShape(int units, int lifted, int countersShown) {
+    if (units <= countersShown || lifted == units) return {std::min(units, countersShown), lifted};
+    if (lifted < countersShown) return {countersShown, lifted};
+    return {lifted + 1, countersShown - 1};
+}
+
 HeapString movementText(const HexUnit& unit, int allowance) {
     const char* format = unit.has(Status::RailMode) ? "%dR" : unit.has(Status::TravelMode) ? "%dT" : "%d";
     return formatText(format, std::max(allowance - unit.movementUsed, 0));
@@ -131,18 +145,15 @@ void MapViewCounters::drawFigure(const HexUnit& unit, int index, HexCoord hex) {
 
 // --- Piles
 
-/// Lifted counters are shown as blanks on top, so the face of the first one left is printed on the topmost blank. Even
-/// a pile lifted whole stays four counters high: the redraw of one hex reaches no higher, and a taller pile would be
-/// cut off there and leave its top behind when it shrinks.
+/// Lifted counters are shown as blanks on top, so the face of the first one left is printed on the topmost blank.
 void MapViewCounters::drawPile(HexCoord hex) {
     if (!unitsShown()) return;
     const UnitStack& stack = gameState.stackAt(hex);
     const int lifted = liftedCounters(hex);
-    const int blanks = std::min(lifted, lifted == stack.count() ? maxCountersShown : maxCountersShown - 1);
-    const int counters = std::min(stack.count() - lifted, maxCountersShown - blanks);
+    const PileShape shape = pileShape(stack.count(), lifted, maxCountersShown);
 
     std::optional<ScopedClip> behindHigherGround;
-    if (hasRaisedFrontNeighbor(hex)) behindHigherGround.emplace(*this, hexAreaClip(hex));
+    if (hasRaisedFrontNeighbor(hex)) behindHigherGround.emplace(*this, hexAreaClip(hex), ClipSurfaces::Second);
 
     const QPoint thickness(0, zoomHalf(counter3DThickness));
     QPoint centre = hexToPixel(hex) + thickness;
@@ -150,12 +161,12 @@ void MapViewCounters::drawPile(HexCoord hex) {
         centre -= thickness;
         drawCell(sheet, toInt(look), centre, zoomHalf(counter3DSize));
     };
-    for (int position = lifted + counters; position > lifted; --position) {
+    for (int position = shape.lowest; position > lifted; --position) {
         const HexUnit& unit = *stack.unitAt(position);
         addCounter(nationCounters[artScale()][unit.unit->nationality], counterLook(unit, hex));
     }
-    for (int i = 0; i < blanks; ++i) addCounter(blankCounters[artScale()], CounterLook::Plain);
-    if (counters == 0) return;
+    for (int i = 0; i < shape.blanks; ++i) addCounter(blankCounters[artScale()], CounterLook::Plain);
+    if (shape.lowest <= lifted) return;
 
     const HexUnit& top = *stack.unitAt(lifted + 1);
     drawCounterFace(top, hex, centre - QPoint(0, zoomHalf(2)));
