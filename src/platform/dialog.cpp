@@ -119,6 +119,13 @@ void Dialog::positionAt(double across, double down) {
     move(frame.topLeft() + QPoint(offset(across, frame.width(), width()), offset(down, frame.height(), height())));
 }
 
+void Dialog::positionAtThreeQuarters() {
+    if (parentWidget() == nullptr) return;
+    adjustSize();
+    const QRect parent = parentWidget()->window()->frameGeometry();
+    move(parent.left() + parent.width() * 3 / 4 - width() / 2, parent.top() + parent.height() * 3 / 4 - height() / 2);
+}
+
 void Dialog::centreOnParent() {
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
     const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;

@@ -102,6 +102,32 @@ TEST(ReportDialog, AModelessBoxStandsItsWindowAQuarterAcrossAndThreeQuartersDown
     EXPECT_EQ(box.windowTitle(), "Network Report");
 }
 
+TEST(PhaseDialog, FirstStandsWithItsCentreAtThreeQuartersOfTheWindowAndThenWhereThePlayerLeftIt) {
+    const auto battle = BattleBuilder{}.build();
+    QWidget frame;
+    frame.setGeometry(40, 30, 603, 401);
+    frame.show();
+    const QRect window = frame.frameGeometry();
+    PhaseDialog dialog(&frame, battle);
+    ModalScript script;
+    QPoint first;
+    QSize size;
+    script.answer("PhaseDialog", [&](QDialog& shown) {
+        first = shown.pos();
+        size = shown.size();
+        shown.move(first + QPoint(5, 7));
+    });
+    dialog.showReport();
+    // Even where that reaches past the window's edge.
+    EXPECT_EQ(first, window.topLeft() + QPoint(window.width() * 3 / 4 - size.width() / 2,
+                                               window.height() * 3 / 4 - size.height() / 2));
+
+    QPoint second;
+    script.answer("PhaseDialog", [&](QDialog& shown) { second = shown.pos(); });
+    dialog.showReport();
+    EXPECT_EQ(second, first + QPoint(5, 7));
+}
+
 TEST(PhaseDialog, AReportThatComesWhileOneIsOpenEndsItWithOkAndGetsItsOwnAnswer) {
     const auto battle = BattleBuilder{}.build();
     PhaseDialog dialog(nullptr, battle);
