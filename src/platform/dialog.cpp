@@ -120,10 +120,16 @@ void Dialog::positionAt(double across, double down) {
 }
 
 void Dialog::positionAtThreeQuarters() {
-    if (parentWidget() == nullptr) return;
+    if (parentWidget() != nullptr) centreAtThreeQuartersOf(parentWidget()->window()->frameGeometry());
+}
+
+void Dialog::positionAtThreeQuartersOfScreen() {
+    centreAtThreeQuartersOf(screen()->geometry());
+}
+
+void Dialog::centreAtThreeQuartersOf(const QRect& area) {
     adjustSize();
-    const QRect parent = parentWidget()->window()->frameGeometry();
-    move(parent.left() + parent.width() * 3 / 4 - width() / 2, parent.top() + parent.height() * 3 / 4 - height() / 2);
+    move(area.left() + area.width() * 3 / 4 - width() / 2, area.top() + area.height() * 3 / 4 - height() / 2);
 }
 
 void Dialog::centreOnParent() {

@@ -49,6 +49,8 @@ protected:
     /// Aside, so that the middle of the map stays in view: the centre at three quarters of the parent window's width
     /// and height, wherever that puts the dialog.
     void positionAtThreeQuarters();
+    /// The same on the whole screen.
+    void positionAtThreeQuartersOfScreen();
 
     /// Runs once, just before the dialog is first shown.
     virtual void onInitDialog() {}
@@ -58,6 +60,7 @@ protected:
     virtual void onCancel() { done(Rejected); }
 
 private:
+    void centreAtThreeQuartersOf(const QRect& area);
     void focusFirstControl();
     void centreOnParent();
 
