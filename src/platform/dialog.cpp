@@ -119,6 +119,19 @@ void Dialog::positionAt(double across, double down) {
     move(frame.topLeft() + QPoint(offset(across, frame.width(), width()), offset(down, frame.height(), height())));
 }
 
+void Dialog::positionAtThreeQuarters() {
+    if (parentWidget() != nullptr) centreAtThreeQuartersOf(parentWidget()->window()->frameGeometry());
+}
+
+void Dialog::positionAtThreeQuartersOfScreen() {
+    centreAtThreeQuartersOf(screen()->geometry());
+}
+
+void Dialog::centreAtThreeQuartersOf(const QRect& area) {
+    adjustSize();
+    move(area.left() + area.width() * 3 / 4 - width() / 2, area.top() + area.height() * 3 / 4 - height() / 2);
+}
+
 void Dialog::centreOnParent() {
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
     const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;

@@ -46,8 +46,11 @@ protected:
     /// For `onInitDialog`: puts the centre at these fractions of the parent's width and height, as far as the dialog
     /// fits.
     void positionAt(double across, double down);
-    /// Aside, so that the middle of the map stays in view.
-    void positionAtThreeQuarters() { positionAt(0.75, 0.75); }
+    /// Aside, so that the middle of the map stays in view: the centre at three quarters of the parent window's width
+    /// and height, wherever that puts the dialog.
+    void positionAtThreeQuarters();
+    /// The same on the whole screen.
+    void positionAtThreeQuartersOfScreen();
 
     /// Runs once, just before the dialog is first shown.
     virtual void onInitDialog() {}
@@ -57,6 +60,7 @@ protected:
     virtual void onCancel() { done(Rejected); }
 
 private:
+    void centreAtThreeQuartersOf(const QRect& area);
     void focusFirstControl();
     void centreOnParent();
 

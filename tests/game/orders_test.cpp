@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QScreen>
 #include <fstream>
 
 #include "frame_fixture.h"
@@ -217,6 +218,10 @@ TEST_F(Orders, TheArtilleryDialogClosesWithItsLastBattery) {
     const auto& dialog = child<QDialog>(frame, "ArtDialog");
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_FALSE(frame.isMoveMode());
+    // Aside on the screen, whatever the size of the main window.
+    const QRect screen = dialog.screen()->geometry();
+    EXPECT_EQ(dialog.pos(),
+              QPoint(screen.width() * 3 / 4 - dialog.width() / 2, screen.height() * 3 / 4 - dialog.height() / 2));
 
     script.acceptOthers();
     rightClick(enemy, Qt::AltModifier);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QScreen>
+
 #include "shell/controls/organization_tree.h"
 #include "shell/controls/unit_list_box.h"
 #include "shell/dialogs/phase_dialog.h"
@@ -87,6 +89,43 @@ TEST(ReportDialog, StopKeepsASelfClosingBoxOpen) {
     EXPECT_TRUE(box.isVisible());
     box.accept();
     EXPECT_FALSE(box.isVisible());
+}
+
+TEST(ReportDialog, AModelessBoxStandsItsWindowAQuarterAcrossAndThreeQuartersDownTheScreen) {
+    ReportOKDialog box(nullptr, ReportOKDialog::Kind::Modeless);
+    box.setReport("Player 'Anna' has joined the game", "Network Report");
+    ASSERT_TRUE(box.isVisible());
+    const QRect screen = box.screen()->geometry();
+    const QRect outside = box.frameGeometry();
+    EXPECT_EQ(outside.topLeft(), QPoint(screen.left() + screen.width() / 4 - outside.width() / 2,
+                                        screen.top() + screen.height() * 3 / 4 - outside.height() / 2));
+    EXPECT_EQ(box.windowTitle(), "Network Report");
+}
+
+TEST(PhaseDialog, FirstStandsWithItsCentreAtThreeQuartersOfTheWindowAndThenWhereThePlayerLeftIt) {
+    const auto battle = BattleBuilder{}.build();
+    QWidget frame;
+    frame.setGeometry(40, 30, 603, 401);
+    frame.show();
+    const QRect window = frame.frameGeometry();
+    PhaseDialog dialog(&frame, battle);
+    ModalScript script;
+    QPoint first;
+    QSize size;
+    script.answer("PhaseDialog", [&](QDialog& shown) {
+        first = shown.pos();
+        size = shown.size();
+        shown.move(first + QPoint(5, 7));
+    });
+    dialog.showReport();
+    // Even where that reaches past the window's edge.
+    EXPECT_EQ(first, window.topLeft() + QPoint(window.width() * 3 / 4 - size.width() / 2,
+                                               window.height() * 3 / 4 - size.height() / 2));
+
+    QPoint second;
+    script.answer("PhaseDialog", [&](QDialog& shown) { second = shown.pos(); });
+    dialog.showReport();
+    EXPECT_EQ(second, first + QPoint(5, 7));
 }
 
 TEST(PhaseDialog, AReportThatComesWhileOneIsOpenEndsItWithOkAndGetsItsOwnAnswer) {

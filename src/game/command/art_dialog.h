@@ -30,7 +30,7 @@ public:
     void setGraphicalIcons(bool on);
 
 protected:
-    void onInitDialog() override { positionAtThreeQuarters(); }
+    void onInitDialog() override { positionAtThreeQuartersOfScreen(); }
     void onOk() override { onCancel(); }
     void onCancel() override;
 

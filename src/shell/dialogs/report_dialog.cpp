@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <utility>
 
 #include "shell/frame/report_text.h"
 
@@ -24,14 +25,23 @@ ReportOKDialog::ReportOKDialog(QWidget* parent, Kind kind)
 void ReportOKDialog::setReport(std::string_view text, std::string_view caption) {
     edit->setPlainText(toQString(reportBoxText(text, autoClose ? ReportDetails::Dropped : ReportDetails::Shown)));
     if (!caption.empty()) setCaption(caption);
-    if (kind == Kind::Modeless) show();
+    if (kind != Kind::Modeless) return;
+    show();
+    // The window's frame is known only once it is shown.
+    if (!std::exchange(placedAside, true)) placeAside();
+}
+
+void ReportOKDialog::placeAside() {
+    const QRect screenArea = screen()->geometry();
+    const QSize outside = frameGeometry().size();
+    move(screenArea.left() + screenArea.width() / 4 - outside.width() / 2,
+         screenArea.top() + screenArea.height() * 3 / 4 - outside.height() / 2);
 }
 
 void ReportOKDialog::onInitDialog() {
     if (kind == Kind::Modeless) {
-        const QRect area = screen()->availableGeometry();
-        const QPoint centre(area.left() + area.width() / 4, area.top() + area.height() * 3 / 4);
-        move(centre - QRect({}, sizeHint()).center());
+        adjustSize();
+        placeAside();
     }
     if (autoClose) {
         closeTimer.start(delayMs);

@@ -32,9 +32,13 @@ protected:
     void onOk() override;
 
 private:
+    /// Its whole window is centred a quarter across the screen and three quarters down.
+    void placeAside();
+
     Kind kind;
     QPlainTextEdit* edit;
     QTimer closeTimer;
+    bool placedAside = false;
 };
 
 }  // namespace dunmarch
