@@ -25,6 +25,13 @@ void receive(GameState& battle, HexCoord hex, ScenarioLayer::UnitSet& lifted) {
     battle.receiveHexState(record, hex, /*takeSpotting=*/false, lifted);
 }
 
+/// A neighbour without units, or `noHex`.
+HexCoord freeNeighbour(const GameState& battle, HexCoord hex) {
+    const Neighbors around = battle.map.neighbors(hex);
+    const auto free = std::ranges::find_if(around, [&](const auto& step) { return !battle.isOccupied(step.hex); });
+    return free == around.end() ? noHex : free->hex;
+}
+
 double microsecondsEach(Clock::duration time, std::size_t count) {
     return count == 0 ? 0.0 : std::chrono::duration<double, std::micro>(time).count() / static_cast<double>(count);
 }
@@ -51,10 +58,8 @@ int run(const char* file) {
     std::size_t moves = 0;
     start = Clock::now();
     for (HexCoord hex : occupied) {
-        const Neighbors around = battle.map.neighbors(hex);
-        const auto free = std::ranges::find_if(around, [&](const auto& step) { return !battle.isOccupied(step.hex); });
-        if (free == around.end() || !battle.isOccupied(hex)) continue;
-        const HexCoord to = free->hex;
+        const HexCoord to = freeNeighbour(battle, hex);
+        if (to == noHex || !battle.isOccupied(hex)) continue;
         battle.moveUnitsToHex(hex, to, {1});
         // One message with both hexes.
         ScenarioLayer::UnitSet lifted;
@@ -68,10 +73,8 @@ int run(const char* file) {
     std::size_t gatherings = 0;
     start = Clock::now();
     for (HexCoord hex : occupied) {
-        const Neighbors around = battle.map.neighbors(hex);
-        const auto free = std::ranges::find_if(around, [&](const auto& step) { return !battle.isOccupied(step.hex); });
-        if (free == around.end() || !battle.isOccupied(hex)) continue;
-        const HexCoord to = free->hex;
+        const HexCoord to = freeNeighbour(battle, hex);
+        if (to == noHex || !battle.isOccupied(hex)) continue;
         std::stringstream record;
         battle.stackAt(hex).moveToTopOf(battle.stackAt(to), battle.stackAt(hex).top());
         battle.writeHexState(record, to);
