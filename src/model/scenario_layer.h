@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/base/format_text.h"
@@ -99,10 +100,18 @@ public:
     void writeHexState(std::ostream& out, HexCoord hex) const;
     /// Replaces the hex's state; what each side has spotted, only when `takeSpotting` is set. The stream shows failure.
     std::istream& readHexState(std::istream& in, HexCoord hex, bool takeSpotting);
+    using UnitSet = std::unordered_set<const OobUnit*>;
+    /// The units of the hex, whole and as parts of combined units.
+    UnitSet unitsAt(HexCoord hex) const;
     /// After a hex record from elsewhere: every unit that the hex's stack names, whole or as a part of a combined
     /// unit, stands there alone. A unit that stands in another hex is taken from it, and from a combined unit only the
     /// part; a unit that the stack names twice keeps its first place. Returns the other hexes that lost units.
-    std::vector<HexCoord> gatherUnitsInto(HexCoord hex);
+    /// The map is searched only for units that are not in `standNowhereElse`: those known to stand in no other hex,
+    /// such as the units that stood in this hex before its record.
+    std::vector<HexCoord> gatherUnitsInto(HexCoord hex, const UnitSet& standNowhereElse = {});
+    /// One of the hex records of a message from another player: `readHexState`, then `gatherUnitsInto`. `lifted`
+    /// starts empty for each message and keeps the units that its records took off the map, which then stand nowhere.
+    std::vector<HexCoord> receiveHexState(std::istream& in, HexCoord hex, bool takeSpotting, UnitSet& lifted);
     /// The losses and the special ammunition.
     void writeLossTables(std::ostream& out) const;
     void readLossTables(std::istream& in);

@@ -310,6 +310,48 @@ TEST_F(BattleState, AHexRecordTakesItsUnitsFromWhereverElseTheyStand) {
     }
 }
 
+TEST_F(BattleState, TheRecordsOfOneMessageFindTheirUnitsWhereverTheyStand) {
+    // Each hex that a message sends, with its units apart by commas.
+    using Records = std::vector<std::pair<HexCoord, std::string>>;
+    const auto record = [](const std::string& units) {
+        std::string text = units.empty() ? "0" : std::to_string(std::ranges::count(units, ',') + 1) + ' ' + units;
+        std::ranges::replace(text, ',', ' ');
+        return text + " 0 0 -1 0 0 0 0 0 0 0 0 0";
+    };
+    const std::string five = "5 1 1 500 0 0 0";
+    const std::string six = "6 1 1 500 0 0 0";
+    struct Case {
+        const char* what;
+        Records records;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"a unit that the hex held, and one from elsewhere", {{{1, 1}, five + "," + six}}, "(1, 1): 5 6\n"},
+        {"a move, and a unit that no record of the message took away",
+         {{{1, 1}, ""}, {{1, 3}, five + "," + six}},
+         "(1, 3): 5 6\n"},
+        {"a unit moved twice", {{{1, 1}, ""}, {{1, 3}, five}, {{1, 4}, five}}, "(1, 2): 6\n(1, 4): 5\n"},
+        {"the new hex first", {{{1, 3}, five}, {{1, 1}, ""}}, "(1, 2): 6\n(1, 3): 5\n"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ASSERT_TRUE(read(header + "1 1 1 5 1 1 500 0 0 0\n1 1 2 6 1 1 500 0 0 0\n"));
+        ScenarioLayer::UnitSet lifted;
+        for (const auto& [hex, units] : test.records) {
+            std::istringstream in(record(units));
+            battle.receiveHexState(in, hex, /*takeSpotting=*/false, lifted);
+            ASSERT_TRUE(in) << record(units);
+        }
+        std::ostringstream after;
+        for (HexCoord hex : battle.occupiedHexes()) {
+            after << '(' << hex.x << ", " << hex.y << "):";
+            for (const HexUnit& unit : battle.stackAt(hex)) after << ' ' << unit.unit->id;
+            after << '\n';
+        }
+        EXPECT_EQ(after.str(), test.after);
+    }
+}
+
 TEST_F(BattleState, ABattleWithAUnitInTwoPlacesIsNotWritten) {
     ASSERT_TRUE(read(header + "1 1 1 5 1 1 500 0 0 0\n1 2 2 6 1 1 500 0 0 0\n"));
     for (const std::string copy : {"5 1 1 500 0 0 0", "7 1 1 900 0 0 16777216 5 -1"}) {

@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
 
 #include "model/base/value_limits.h"
@@ -26,7 +25,7 @@ void readStack(std::istream& in, UnitStack& stack, const OrderOfBattle& orderOfB
     }
 }
 
-using NamedUnits = std::unordered_set<const OobUnit*>;
+using NamedUnits = ScenarioLayer::UnitSet;
 
 /// Names each unit of the stack, and its parts, for the first time, dropping what has been named before.
 void nameUnitsOf(UnitStack& stack, NamedUnits& named) {
@@ -50,13 +49,42 @@ bool takeNamedUnits(UnitStack& stack, const NamedUnits& named) {
 
 }  // namespace
 
-std::vector<HexCoord> ScenarioLayer::gatherUnitsInto(HexCoord hex) {
+ScenarioLayer::UnitSet ScenarioLayer::unitsAt(HexCoord hex) const {
+    UnitSet units;
+    for (const HexUnit& unit : stacks[hex]) {
+        units.insert(unit.unit);
+        units.insert(unit.attached.begin(), unit.attached.end());
+    }
+    return units;
+}
+
+std::vector<HexCoord> ScenarioLayer::gatherUnitsInto(HexCoord hex, const UnitSet& standNowhereElse) {
     NamedUnits named;
     nameUnitsOf(stacks[hex], named);
+    // A record mostly names the units that already stood in its hex: on a large battle, a sweep for each would cost
+    // more than the rest of the record.
+    std::erase_if(named, [&](const OobUnit* unit) { return standNowhereElse.contains(unit); });
     std::vector<HexCoord> takenFrom;
     if (named.empty()) return takenFrom;
     for (HexCoord other : occupiedHexes()) {
         if (other != hex && takeNamedUnits(stacks[other], named)) takenFrom.push_back(other);
+    }
+    return takenFrom;
+}
+
+std::vector<HexCoord> ScenarioLayer::receiveHexState(std::istream& in, HexCoord hex, bool takeSpotting,
+                                                     UnitSet& lifted) {
+    // In a sound battle the units of this hex stand in no other, nor do those that the message took off the map.
+    const UnitSet stoodHere = unitsAt(hex);
+    UnitSet standNowhereElse = lifted;
+    standNowhereElse.insert(stoodHere.begin(), stoodHere.end());
+    readHexState(in, hex, takeSpotting);
+    std::vector<HexCoord> takenFrom = gatherUnitsInto(hex, standNowhereElse);
+
+    const UnitSet standHere = unitsAt(hex);
+    std::erase_if(lifted, [&](const OobUnit* unit) { return standHere.contains(unit); });
+    for (const OobUnit* unit : stoodHere) {
+        if (!standHere.contains(unit)) lifted.insert(unit);
     }
     return takenFrom;
 }

@@ -30,10 +30,9 @@ bool MessageDecoder::applyHexRecord(MessageReader& in, HexCoord hex, bool takeSp
     const HexCoord tracked = battle.map.contains(hotSpot) ? hotSpot : hex;
     const TrackedUnits selected(battle.stackAt(tracked),
                                 tracked == hotSpot ? frame.selectedPositions() : StackPositions{});
-    battle.readHexState(in.stream(), hex, takeSpotting);
     // The records of one action may come in any order, and those of a move name its units in their new place before
     // or after the old place is emptied: a unit stands where its latest record puts it.
-    const std::vector<HexCoord> takenFrom = battle.gatherUnitsInto(hex);
+    const std::vector<HexCoord> takenFrom = battle.receiveHexState(in.stream(), hex, takeSpotting, liftedOffTheMap);
     if (terrainDamage(battle, hex) != damageBefore) frame.mapView->redrawAll();
     for (HexCoord other : takenFrom) {
         if (other != hotSpot) frame.mapView->redrawHex(other);

@@ -92,6 +92,8 @@ private:
     MainFrameMode& frame;
     GameState& battle;
     PlayerId sender;
+    /// The units that this message's hex records have taken off their hexes and put nowhere else yet.
+    ScenarioLayer::UnitSet liftedOffTheMap;
 };
 
 }  // namespace dunmarch
