@@ -191,7 +191,7 @@ TEST_F(Dialogs, DialogsPutAsideOrUnderTheMouseStandWhereTheGamePutsThem) {
         Placement expected;
     };
     const Case cases[] = {
-        // Also where its right edge comes closer to the window's than a margin would allow.
+        // Also where that reaches past the window's right edge.
         {"OrderDialog", middle, twoThirdsAcross},
         {"OrgDialog", middle, twoThirdsAcross},
         {"SelectionDialog", middle, centredOn(middle)},
