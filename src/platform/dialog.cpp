@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QScreen>
 #include <algorithm>
@@ -108,28 +109,35 @@ void Dialog::focusFirstControl() {
     }
 }
 
-void Dialog::positionAt(double across, double down) {
-    if (parentWidget() == nullptr) return;
-    constexpr int margin = 32;
-    adjustSize();
-    const QRect frame = parentWidget()->window()->geometry();
-    const auto offset = [](double fraction, int room, int length) {
-        return std::max(0, std::min(qRound(room * fraction) - length / 2, room - length - margin));
-    };
-    move(frame.topLeft() + QPoint(offset(across, frame.width(), width()), offset(down, frame.height(), height())));
-}
-
 void Dialog::positionAtThreeQuarters() {
-    if (parentWidget() != nullptr) centreAtThreeQuartersOf(parentWidget()->window()->frameGeometry());
+    if (parentWidget() == nullptr) return;
+    const QRect parent = parentWidget()->window()->frameGeometry();
+    centreAt(parent.topLeft() + QPoint(parent.width() * 3 / 4, parent.height() * 3 / 4));
 }
 
 void Dialog::positionAtThreeQuartersOfScreen() {
-    centreAtThreeQuartersOf(screen()->geometry());
+    const QRect area = screen()->geometry();
+    centreAt(area.topLeft() + QPoint(area.width() * 3 / 4, area.height() * 3 / 4));
 }
 
-void Dialog::centreAtThreeQuartersOf(const QRect& area) {
+void Dialog::positionAtTwoThirdsAcross() {
+    if (parentWidget() == nullptr) return;
+    const QRect parent = parentWidget()->window()->frameGeometry();
+    centreAt(parent.topLeft() + QPoint(parent.width() * 2 / 3, parent.height() * 3 / 4));
+}
+
+void Dialog::positionAtMouse() {
+    centreAt(QCursor::pos());
+    if (parentWidget() == nullptr) return;
+    const QRect parent = parentWidget()->window()->frameGeometry();
+    const int left = std::min(x(), parent.left() + parent.width() - width());
+    const int top = std::min(y(), parent.top() + parent.height() - height());
+    move(std::max(left, 0), std::max(top, 0));
+}
+
+void Dialog::centreAt(QPoint centre) {
     adjustSize();
-    move(area.left() + area.width() * 3 / 4 - width() / 2, area.top() + area.height() * 3 / 4 - height() / 2);
+    move(centre - QPoint(width() / 2, height() / 2));
 }
 
 void Dialog::centreOnParent() {

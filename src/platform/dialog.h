@@ -43,14 +43,18 @@ public:
     void reject() override { onCancel(); }
 
 protected:
-    /// For `onInitDialog`: puts the centre at these fractions of the parent's width and height, as far as the dialog
-    /// fits.
-    void positionAt(double across, double down);
-    /// Aside, so that the middle of the map stays in view: the centre at three quarters of the parent window's width
-    /// and height, wherever that puts the dialog.
+    /// For `onInitDialog`, aside so that the middle of the map stays in view: the centre at three quarters of the
+    /// parent window's width and height, wherever that puts the dialog.
     void positionAtThreeQuarters();
     /// The same on the whole screen.
     void positionAtThreeQuartersOfScreen();
+    /// The centre at two thirds of the parent window's width and three quarters of its height, wherever that puts the
+    /// dialog.
+    void positionAtTwoThirdsAcross();
+    /// Centred on the mouse, then moved so that it starts neither left of nor above the screen's origin and reaches
+    /// past neither the right nor the bottom edge of the parent window. Where it cannot do both, its top left corner
+    /// stays in view.
+    void positionAtMouse();
 
     /// Runs once, just before the dialog is first shown.
     virtual void onInitDialog() {}
@@ -60,7 +64,8 @@ protected:
     virtual void onCancel() { done(Rejected); }
 
 private:
-    void centreAtThreeQuartersOf(const QRect& area);
+    /// Sized to fit its controls first.
+    void centreAt(QPoint centre);
     void focusFirstControl();
     void centreOnParent();
 

@@ -1,6 +1,8 @@
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <map>
 
 #include "frame_fixture.h"
 #include "game/ai/ai_dialog.h"
@@ -168,6 +170,49 @@ TEST_F(Dialogs, EveryHelpButtonFindsItsHeading) {
                 << child<QLabel>(*viewer, "notice").text().toStdString();
             viewer->close();
         }
+        dialog->hide();
+    }
+}
+
+TEST_F(Dialogs, DialogsPutAsideOrUnderTheMouseStandWhereTheGamePutsThem) {
+    // Odd sizes, so that rounding instead of whole-number division would show.
+    frame.setGeometry(90, 70, 601, 403);
+    const QRect window = frame.frameGeometry();
+    const QPoint middle = window.center();
+    const QPoint windowEnd = window.topLeft() + QPoint(window.width(), window.height());
+    using Placement = std::function<QPoint(QSize)>;
+    const auto centredOn = [](QPoint centre) {
+        return [=](QSize size) { return centre - QPoint(size.width() / 2, size.height() / 2); };
+    };
+    const auto twoThirdsAcross = centredOn(window.topLeft() + QPoint(window.width() * 2 / 3, window.height() * 3 / 4));
+    struct Case {
+        const char* name;
+        QPoint mouse;
+        Placement expected;
+    };
+    const Case cases[] = {
+        // Also where that reaches past the window's right edge.
+        {"OrderDialog", middle, twoThirdsAcross},
+        {"OrgDialog", middle, twoThirdsAcross},
+        {"SelectionDialog", middle, centredOn(middle)},
+        // Kept inside the window's right and bottom edge, with no margin.
+        {"SelectionDialog", windowEnd - QPoint(3, 2),
+         [=](QSize size) { return windowEnd - QPoint(size.width(), size.height()); }},
+        // Kept off the screen's left and top, though the window starts further in.
+        {"SelectionDialog", {4, 6}, [](QSize) { return QPoint(0, 0); }},
+    };
+    std::map<std::string, DialogMaker> makers;
+    for (auto& [name, make] : everyDialog()) makers.emplace(name, std::move(make));
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.name << " with the mouse at " << each.mouse.x() << ", "
+                                        << each.mouse.y());
+        QCursor::setPos(each.mouse);
+        ASSERT_EQ(QCursor::pos(), each.mouse);
+        const std::unique_ptr<Dialog> dialog = makers.at(each.name)(&frame);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_EQ(dialog->pos(), each.expected(dialog->size()));
         dialog->hide();
     }
 }

@@ -21,7 +21,7 @@ public:
     std::function<bool(const OobEntry&)> deleteCallback;
 
 protected:
-    void onInitDialog() override { positionAt(2.0 / 3, 3.0 / 4); }
+    void onInitDialog() override { positionAtTwoThirdsAcross(); }
 
 private:
     /// Null when no line is selected.

@@ -1,6 +1,5 @@
 #include "game/command/stack_dialogs.h"
 
-#include <QCursor>
 #include <algorithm>
 
 namespace dunmarch {
@@ -77,12 +76,6 @@ StackPositions SelectionDialog::selection() const {
         if (std::ranges::find(ticked, unit.unit) != ticked.end()) positions.push_back(stack.positionOf(unit));
     }
     return positions;
-}
-
-void SelectionDialog::onInitDialog() {
-    const QWidget& frame = *parentWidget();
-    const QPointF mouse = frame.mapFromGlobal(QCursor::pos());
-    positionAt(mouse.x() / frame.width(), mouse.y() / frame.height());
 }
 
 TargetDialog::TargetDialog(QWidget* parent, const FireRulesLayer& battle, HexCoord from, Selection firers,

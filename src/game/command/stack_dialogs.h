@@ -29,7 +29,7 @@ public:
     StackPositions selection() const;
 
 protected:
-    void onInitDialog() override;
+    void onInitDialog() override { positionAtMouse(); }
 
 private:
     const ParameterLayer& battle;

@@ -32,7 +32,7 @@ public:
     CallbackWith<const OobEntry*> selectionListener;
 
 protected:
-    void onInitDialog() override { positionAt(2.0 / 3, 3.0 / 4); }
+    void onInitDialog() override { positionAtTwoThirdsAcross(); }
 
 private:
     OrganizationTree* tree;
