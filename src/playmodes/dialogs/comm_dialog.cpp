@@ -18,9 +18,8 @@ constexpr int flashTime = 100;
 QStringList callableAddresses(const QList<QHostAddress>& addresses) {
     QList<QHostAddress> callable;
     for (const QHostAddress& address : addresses) {
-        if (!address.isLoopback() && !(address.protocol() == QAbstractSocket::IPv6Protocol && address.isLinkLocal())) {
-            callable.push_back(address);
-        }
+        const bool linkLocal6 = address.protocol() == QAbstractSocket::IPv6Protocol && address.isLinkLocal();
+        if (!address.isLoopback() && !linkLocal6) callable.push_back(address);
     }
     if (callable.isEmpty()) {
         std::ranges::copy_if(addresses, std::back_inserter(callable), &QHostAddress::isLoopback);
