@@ -130,14 +130,23 @@ void Dialog::positionAtMouse() {
     centreAt(QCursor::pos());
     if (parentWidget() == nullptr) return;
     const QRect parent = parentWidget()->window()->frameGeometry();
-    const int left = std::min(x(), parent.left() + parent.width() - width());
-    const int top = std::min(y(), parent.top() + parent.height() - height());
+    const QSize outside = outsideSize();
+    const int left = std::min(x(), parent.left() + parent.width() - outside.width());
+    const int top = std::min(y(), parent.top() + parent.height() - outside.height());
     move(std::max(left, 0), std::max(top, 0));
+}
+
+QSize Dialog::outsideSize() const {
+    const QSize outside = frameGeometry().size();
+    if (outside != size() || parentWidget() == nullptr) return outside;
+    const QWidget& parent = *parentWidget()->window();
+    return outside + parent.frameGeometry().size() - parent.size();
 }
 
 void Dialog::centreAt(QPoint centre) {
     adjustSize();
-    move(centre - QPoint(width() / 2, height() / 2));
+    const QSize outside = outsideSize();
+    move(centre - QPoint(outside.width() / 2, outside.height() / 2));
 }
 
 void Dialog::centreOnParent() {

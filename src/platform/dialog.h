@@ -55,6 +55,9 @@ protected:
     /// past neither the right nor the bottom edge of the parent window. Where it cannot do both, its top left corner
     /// stays in view.
     void positionAtMouse();
+    /// With the window manager's frame. A window is framed only some time after it is first shown: until then, the
+    /// frame is taken to be as wide as the parent window's.
+    QSize outsideSize() const;
 
     /// Runs once, just before the dialog is first shown.
     virtual void onInitDialog() {}

@@ -212,7 +212,7 @@ TEST_F(Dialogs, DialogsPutAsideOrUnderTheMouseStandWhereTheGamePutsThem) {
         const std::unique_ptr<Dialog> dialog = makers.at(each.name)(&frame);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-        EXPECT_EQ(dialog->pos(), each.expected(dialog->size()));
+        EXPECT_EQ(dialog->pos(), each.expected(dialog->frameGeometry().size()));
         dialog->hide();
     }
 }

@@ -220,8 +220,9 @@ TEST_F(Orders, TheArtilleryDialogClosesWithItsLastBattery) {
     EXPECT_FALSE(frame.isMoveMode());
     // Aside on the screen, whatever the size of the main window.
     const QRect screen = dialog.screen()->geometry();
+    const QSize outside = dialog.frameGeometry().size();
     EXPECT_EQ(dialog.pos(),
-              QPoint(screen.width() * 3 / 4 - dialog.width() / 2, screen.height() * 3 / 4 - dialog.height() / 2));
+              QPoint(screen.width() * 3 / 4 - outside.width() / 2, screen.height() * 3 / 4 - outside.height() / 2));
 
     script.acceptOthers();
     rightClick(enemy, Qt::AltModifier);

@@ -114,7 +114,7 @@ TEST(PhaseDialog, FirstStandsWithItsCentreAtThreeQuartersOfTheWindowAndThenWhere
     QSize size;
     script.answer("PhaseDialog", [&](QDialog& shown) {
         first = shown.pos();
-        size = shown.size();
+        size = shown.frameGeometry().size();
         shown.move(first + QPoint(5, 7));
     });
     dialog.showReport();

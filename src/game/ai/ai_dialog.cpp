@@ -32,12 +32,7 @@ void AIDialog::onInitDialog() {
 
 void AIDialog::positionBottomRight() {
     const QRect screenArea = parentWidget()->screen()->geometry();
-    QSize outside = frameGeometry().size();
-    if (outside == size()) {
-        // The window manager frames a window only some time after it is shown: until then, take the main window's.
-        const QWidget& main = *parentWidget()->window();
-        outside += main.frameGeometry().size() - main.size();
-    }
+    const QSize outside = outsideSize();
     move(screenArea.right() + 1 - outside.width() - 20, screenArea.bottom() + 1 - outside.height() - 60);
 }
 
