@@ -95,6 +95,8 @@ TEST(ChatHistory, KeepsTheNewest1023CharactersEachLineEndCountingTwo) {
     const QString b1022(1022, 'b');
     const std::vector<std::pair<std::vector<QString>, QString>> cases = {
         {{"Ann: hello"}, "Ann: hello"},
+        // Another player's empty line.
+        {{""}, ""},
         {{"Ann: hello", "Bob: hi"}, "Ann: hello\nBob: hi"},
         {{a600, QString(600, 'b')}, QString(421, 'a') + '\n' + QString(600, 'b')},
         // The cut takes the first half of a line end, and the rest of it ends no line.

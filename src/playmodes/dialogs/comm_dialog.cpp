@@ -84,7 +84,7 @@ void CommDialog::appendChat(std::string_view text) {
     chat = (chat + toQString(text)).right(longestText);
     // What remains of a line end that the cut split is no line of its own.
     QString shown = chat;
-    if (shown.startsWith('\n') || shown.front().isLowSurrogate()) shown.remove(0, 1);
+    if (shown.startsWith('\n') || (!shown.isEmpty() && shown.front().isLowSurrogate())) shown.remove(0, 1);
     history->setPlainText(shown.replace(lineEnd, "\n"));
     history->moveCursor(QTextCursor::End);
     history->ensureCursorVisible();
