@@ -33,7 +33,7 @@ void ReportOKDialog::setReport(std::string_view text, std::string_view caption) 
 
 void ReportOKDialog::placeAside() {
     const QRect screenArea = screen()->geometry();
-    const QSize outside = frameGeometry().size();
+    const QSize outside = outsideSize();
     move(screenArea.left() + screenArea.width() / 4 - outside.width() / 2,
          screenArea.top() + screenArea.height() * 3 / 4 - outside.height() / 2);
 }
